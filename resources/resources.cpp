@@ -1,0 +1,1 @@
+// Holds the program's compiled-in resources (see CMakeLists.txt); nothing else lives here.

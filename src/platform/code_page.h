@@ -1,0 +1,19 @@
+// The two code pages of the data: 1252 for INI and text files, 437 for the article table font.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+namespace platform {
+
+QString FromCp1252(QByteArrayView bytes);
+// Characters without a place in code page 1252 become '?'.
+QByteArray ToCp1252(QStringView text);
+
+QChar Cp437ToUnicode(unsigned char byte);
+QString FromCp437(QByteArrayView bytes);
+
+}  // namespace platform
