@@ -27,6 +27,7 @@ public:
     // Driven mode for tests: the clock stands still unless advanced or waited on.
     static void SetDriven(bool driven);
     static bool IsDriven();
+    // Both act only on the driven clock.
     static void Advance(int64_t milliseconds);
     static void SetNow(const QDateTime& localTime);
 };

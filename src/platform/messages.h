@@ -25,6 +25,8 @@ public:
     MessageEvent(unsigned message, uintptr_t wParam, intptr_t lParam)
         : QEvent(Type()), message_(message), wParam_(wParam), lParam_(lParam) {}
     static QEvent::Type Type();
+    // A wait of the clock copies held-back messages; the copy keeps the parameters.
+    MessageEvent* clone() const override { return new MessageEvent(*this); }
     unsigned message() const { return message_; }
     uintptr_t wParam() const { return wParam_; }
     intptr_t lParam() const { return lParam_; }
