@@ -1,5 +1,7 @@
 // Version resources. A program or library file carries a fixed version block (found by its signature
 // 0xFEEF04BD) and a "FileVersion" text; our own programs embed one (ZOV_EMBED_VERSION_BLOCK).
+// The block is taken only where the "VS_VERSION_INFO" key stands before the signature, in 16-bit
+// characters or in the older 8-bit form; every offset and length read from the file is bounded.
 #pragma once
 
 #include <QByteArray>
@@ -7,9 +9,9 @@
 #include <cstdint>
 #include <optional>
 
-namespace platform {
+#include "platform/version_block.h"
 
-constexpr uint32_t kVersionSignature = 0xFEEF04BD;
+namespace platform {
 
 struct FileVersionInfo {
     uint32_t fileVersionMs = 0;  // major << 16 | minor
@@ -25,6 +27,7 @@ std::optional<FileVersionInfo> ParseVersionInfo(const QByteArray& fileBytes);
 std::optional<FileVersionInfo> ReadVersionInfo(const QString& dosPath);
 
 // The bytes of a version resource for the given numbers, as ParseVersionInfo reads it back.
+// Its FileVersion text is "major.minor.build.revision".
 QByteArray MakeVersionResource(uint16_t major, uint16_t minor, uint16_t build, uint16_t revision);
 
 }  // namespace platform
