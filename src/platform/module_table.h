@@ -13,7 +13,8 @@ namespace platform {
 // 11 not a library, 0 out of memory. A load that succeeds gives a handle above 32.
 enum ModuleLoadError : int { kModuleNotFound = 2, kModulePathNotFound = 3, kModuleInvalid = 11 };
 
-// Names of the built-in providers (upper case file names).
+// Names of the built-in providers (upper case file names). Resource libraries (Qt resource files)
+// load under any name, since ResourceLibrary reads them; any other file is not a library (11).
 QStringList BuiltInModules();
 
 // Loads a library by DOS path, or by bare name through the search path (the program's directory,
@@ -25,6 +26,8 @@ bool FreeModule(int handle);
 QString ModuleName(int handle);
 // How many loads of that name are outstanding.
 int ModuleUsage(const QString& name);
+// The DOS path that a loaded library of that name was loaded from; empty when it is not loaded.
+QString LoadedModulePath(const QString& name);
 
 // The program's directory as a DOS path (where ZOV.EXE or DRAVLIN.EXE was started from).
 QString ProgramDirectory();

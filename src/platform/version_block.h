@@ -37,7 +37,8 @@ struct Writer {
         put16(v >> 16);
     }
     constexpr void wide(std::string_view text) {
-        for (char c : text) put16(static_cast<unsigned char>(c));
+        for (char c : text)
+            put16(static_cast<unsigned char>(c));
         put16(0);
     }
     constexpr void align() { pos = Align4(pos); }
@@ -65,7 +66,8 @@ struct VersionText {
             digits[n++] = static_cast<char>('0' + v % 10);
             v /= 10;
         } while (v != 0);
-        while (n > 0) chars[size++] = digits[--n];
+        while (n > 0)
+            chars[size++] = digits[--n];
     }
     constexpr std::string_view view() const { return {chars.data(), size}; }
 };
@@ -108,6 +110,6 @@ constexpr Bytes Build(uint16_t major, uint16_t minor, uint16_t build, uint16_t r
 
 // Embeds the version resource of the project version in the program that expands it (once, in a
 // source file of the executable itself, so the linker keeps it).
-#define ZOV_EMBED_VERSION_BLOCK()                                                                     \
+#define ZOV_EMBED_VERSION_BLOCK()                                                                        \
     [[gnu::used]] alignas(4) static constexpr ::platform::version_block::Bytes zovEmbeddedVersionBlock = \
         ::platform::version_block::Build(ZOV_VERSION_MAJOR, ZOV_VERSION_MINOR, ZOV_VERSION_PATCH, 0)

@@ -45,7 +45,8 @@ qsizetype FixedOffset(bool wide) {
 std::optional<Block> FindBlock(const QByteArray& bytes) {
     BinaryReader reader(bytes);
     QByteArray signature(4, '\0');
-    for (int i = 0; i < 4; ++i) signature[i] = static_cast<char>((kVersionSignature >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        signature[i] = static_cast<char>((kVersionSignature >> (8 * i)) & 0xFF);
     for (qsizetype pos = bytes.indexOf(signature); pos >= 0; pos = bytes.indexOf(signature, pos + 1)) {
         if (pos + kFixedBlockSize > bytes.size()) break;
         for (bool wide : {true, false}) {
@@ -109,7 +110,8 @@ std::optional<FileVersionInfo> ReadVersionInfo(const QString& dosPath) {
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     // Programs can be large: look at the mapped file rather than a copy.
     if (uchar* mapped = file.map(0, file.size())) {
-        auto info = ParseVersionInfo(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size()));
+        auto info =
+            ParseVersionInfo(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size()));
         file.unmap(mapped);
         return info;
     }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QFileInfo>
 
+#include "platform/machine.h"
 #include "platform/version_info.h"
+#include "test_support.h"
 
 using namespace platform;
 
@@ -18,7 +20,8 @@ QByteArray NarrowResource(uint32_t ms, uint32_t ls, const QByteArray& fileVersio
     auto pad = [](QByteArray& b) { b.append((4 - b.size() % 4) % 4, '\0'); };
     QByteArray b;
     word(b, 0), word(b, 52), b += QByteArray("VS_VERSION_INFO", 16), pad(b);
-    for (uint32_t v : {kVersionSignature, 0x10000u, ms, ls, ms, ls, 0u, 0u, 0u, 0u, 0u, 0u, 0u}) dword(b, v);
+    for (uint32_t v : {kVersionSignature, 0x10000u, ms, ls, ms, ls, 0u, 0u, 0u, 0u, 0u, 0u, 0u})
+        dword(b, v);
     const qsizetype fileInfo = b.size();
     word(b, 0), word(b, 0), b += QByteArray("StringFileInfo", 15), pad(b);
     const qsizetype table = b.size();
@@ -74,32 +77,40 @@ TEST(VersionInfo, DamagedResourcesAreBounded) {
     EXPECT_FALSE(ParseVersionInfo(good.first(signatureAt + 40)).has_value());
     EXPECT_FALSE(ParseVersionInfo(QByteArray()).has_value());
 
-    // The strings cut off, or block lengths that point past the end: numbers, but no text.
-    for (const QByteArray& damaged : {good.first(good.size() - 20), good.first(signatureAt + 60),
-                                      QByteArray(good).replace(0, 2, "\xFF\xFF")}) {
-        const auto info = ParseVersionInfo(damaged);
+    // Strings cut off, or lengths that point past the end: the numbers stay, the text is bounded.
+    QByteArray longString = good;
+    longString[good.indexOf(QByteArray("F\0i\0l\0e\0V", 9)) - 6] = '\xFF';
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {good.first(good.size() - 20), QString()},
+        {good.first(signatureAt + 60), QString()},
+        {good.first(good.size() - 4), QStringLiteral("2.1.0.")},
+        {QByteArray(good).replace(0, 2, "\xFF\xFF"), QStringLiteral("2.1.0.0")},
+        {QByteArray(good).replace(0, 2, QByteArray("\x10\x00", 2)), QString()},
+        {longString, QStringLiteral("2.1.0.0")},
+    };
+    for (const auto& c : cases) {
+        const auto info = ParseVersionInfo(c.bytes);
         ASSERT_TRUE(info.has_value());
         EXPECT_EQ(info->fileVersionMs, 0x00020001u);
-        EXPECT_TRUE(damaged.size() == good.size() || info->fileVersionText.isEmpty());
+        EXPECT_EQ(info->fileVersionText, c.text);
     }
-    // A FileVersion string whose length runs past the block stops at the block's end.
-    QByteArray longString = good;
-    const qsizetype key = longString.indexOf(QByteArray("F\0i\0l\0e\0V", 9));
-    longString[key - 6] = '\xFF';
-    const auto info = ParseVersionInfo(longString);
-    ASSERT_TRUE(info.has_value());
-    EXPECT_EQ(info->fileVersionText, QStringLiteral("2.1.0.0"));
 }
 
+// The block embedded above, read through a drive that holds this test program.
 TEST(VersionInfo, OurOwnProgramCarriesTheProjectVersion) {
-    QFile self(QCoreApplication::applicationFilePath());
-    ASSERT_TRUE(self.open(QIODevice::ReadOnly));
-    const auto info = ParseVersionInfo(self.readAll());
+    const QFileInfo self(QCoreApplication::applicationFilePath());
+    ASSERT_TRUE(testing_support::WriteFile(testing_support::Home() + QStringLiteral("/machine.ini"),
+                                           "[Drives]\r\nC=c\r\nE=" + self.absolutePath().toUtf8() + "\r\n"));
+    Machine::reload();
+    const auto info = ReadVersionInfo(QStringLiteral("E:\\") + self.fileName().toUpper());
     ASSERT_TRUE(info.has_value());
     EXPECT_EQ(info->fileVersionMs, uint32_t(ZOV_VERSION_MAJOR) << 16 | ZOV_VERSION_MINOR);
     EXPECT_EQ(info->fileVersionLs, uint32_t(ZOV_VERSION_PATCH) << 16);
-    EXPECT_EQ(info->fileVersionText, QStringLiteral("%1.%2.%3.0")
-                                         .arg(ZOV_VERSION_MAJOR)
-                                         .arg(ZOV_VERSION_MINOR)
-                                         .arg(ZOV_VERSION_PATCH));
+    EXPECT_EQ(
+        info->fileVersionText,
+        QStringLiteral("%1.%2.%3.0").arg(ZOV_VERSION_MAJOR).arg(ZOV_VERSION_MINOR).arg(ZOV_VERSION_PATCH));
+    EXPECT_FALSE(ReadVersionInfo(QStringLiteral("E:\\NO_SUCH.EXE")).has_value());
 }
