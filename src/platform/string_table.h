@@ -3,7 +3,8 @@
 // The program's own string table is compiled in from resources/strings/*.txt. A resource library
 // (the product library "RVKRES.DLL", the resolution libraries) is a Qt resource file that is loaded by
 // name; it holds strings.txt (same form), and pictures under bitmaps/ and icons/. No code is ever
-// loaded from a library.
+// loaded from a library. Its structure is checked before Qt sees it; names inside it are found
+// without regard to case and cannot lead out of the library.
 //
 // Table text form, one string a line: the decimal identifier, one tab, the text. In the text
 // \n, \t and \\ stand for a line feed, a tab and a backslash. Lines that begin with '#' are comments.
@@ -54,6 +55,7 @@ private:
     QString dosPath_;
     QString realPath_;
     QString mapRoot_;
+    QByteArray rccData_;  // registered with QResource for the library's life
     StringTable strings_;
 };
 
