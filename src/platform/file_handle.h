@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -48,7 +50,8 @@ public:
     bool truncate(int64_t length);
     bool flush();
 
-    // Exclusive lock on a byte range, held until unlocked or closed; fails at once when held elsewhere.
+    // Exclusive lock on a byte range, held until unlocked or closed; fails at once when held elsewhere
+    // or when it overlaps a range this handle holds. Unlocking names a locked range exactly.
     bool lockRegion(int64_t offset, int64_t length);
     bool unlockRegion(int64_t offset, int64_t length);
 
@@ -58,8 +61,11 @@ public:
 
 private:
     bool takeShareLocks(unsigned flags);
+    bool fail(int error);
     int fd_ = -1;
     int lastError_ = 0;
+    unsigned access_ = OF_READ;
+    std::vector<std::pair<int64_t, int64_t>> locks_;  // regions this handle holds: offset, length
 };
 
 }  // namespace platform

@@ -40,8 +40,8 @@ bool FileExists(const QString& dosPath);  // a file or a directory
 bool DirectoryExists(const QString& dosPath);
 std::optional<qint64> FileSize(const QString& dosPath);
 
-// Read-only comes from the write permission bits; directory and archive (every file) from the kind;
-// hidden from a leading dot.
+// Read-only comes from a file's write permission bits (never set for a directory); directory and
+// archive (every file) from the kind; hidden from a leading dot.
 std::optional<unsigned> GetFileAttributes(const QString& dosPath);
 // Sets or clears read-only (the other bits have no counterpart and are ignored).
 bool SetFileAttributes(const QString& dosPath, unsigned attributes);

@@ -38,7 +38,8 @@ private:
 // cannot be converted or does not fit.
 QString FormatTime(const char* format, int64_t time);
 
-// Joins a name to a directory with exactly one backslash; a bare drive letter gets ":\".
+// Joins a name to a directory with exactly one backslash; a bare drive letter gets ":\". One leading
+// backslash of the name is dropped.
 void AppendPathComponent(QString& directory, const QString& name);
 
 // Remove every trailing occurrence of a character, or of any character of a set.
