@@ -51,15 +51,15 @@ TEST_F(DosFile, TextReadKeepsLineEndsAndFlagsTheEnd) {
     EXPECT_TRUE(third.atEnd);
 }
 
-TEST_F(DosFile, TextReadSplitsLongLinesIntoBufferSizedPieces) {
+TEST_F(DosFile, TextReadSplitsLongLinesIntoBufferSizedChunks) {
     Put(Real(), "ABCDEFG\nH\n");
     CDosFile file;
     ASSERT_TRUE(file.Open(kText, OF_READ, false, false));
     const QByteArray expected[] = {"ABCD", "EFG\n", "H\n"};
-    for (const QByteArray& piece : expected) {
+    for (const QByteArray& chunk : expected) {
         const Line line = ReadLine(file, 5);
         EXPECT_TRUE(line.ok);
-        EXPECT_EQ(line.text, piece);
+        EXPECT_EQ(line.text, chunk);
         EXPECT_FALSE(line.atEnd);
     }
     const Line last = ReadLine(file, 5);
