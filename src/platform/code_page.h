@@ -13,6 +13,7 @@ QString FromCp1252(QByteArrayView bytes);
 // Characters without a place in code page 1252 become '?'.
 QByteArray ToCp1252(QStringView text);
 
+// As the table font shows it: bytes 0x01 to 0x1F and 0x7F are the display symbols, not controls.
 QChar Cp437ToUnicode(unsigned char byte);
 QString FromCp437(QByteArrayView bytes);
 

@@ -1,0 +1,107 @@
+#include "platform/fonts.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QMutex>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/code_page.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kDefaultPixelSize = 13;
+constexpr int kMaxPixelSize = 1000;   // heights come from INI files; keep them sane
+constexpr int kProbePixelSize = 100;  // large enough that rounding does not distort the ratio
+constexpr int kWeightStep = 100;
+constexpr int kMinWeight = 100;
+constexpr int kMaxWeight = 900;
+constexpr unsigned char kVyTableCopyright = 0xA9;
+constexpr char16_t kCopyrightSign = 0x00A9;
+
+const QString kSans = QStringLiteral("Liberation Sans");
+const QString kSerif = QStringLiteral("Liberation Serif");
+const QString kMono = QStringLiteral("Liberation Mono");
+const QString kTableFace = QStringLiteral("DejaVu Sans Mono");
+const QString kSymbols = QStringLiteral("DejaVu Sans");
+
+const QHash<QString, QString>& FaceTable() {
+    static const QHash<QString, QString> table = {
+        {"arial", kSans},
+        {"helv", kSans},
+        {"ms sans serif", kSans},
+        {"system", kSans},
+        {"times new roman", kSerif},
+        {"tms rmn", kSerif},
+        {"courier", kMono},
+        {"courier new", kMono},
+        {"vytable", kTableFace},
+        {"wingdings", kSymbols},
+        {"symbol", kSymbols},
+    };
+    return table;
+}
+
+QFont::StyleHint HintFor(const QString& family) {
+    if (family == kSerif) return QFont::Serif;
+    if (family == kMono || family == kTableFace) return QFont::TypeWriter;
+    return QFont::SansSerif;
+}
+
+// Cell height (ascent + descent) per pixel of character size, measured once per family.
+qreal CellRatio(const QString& family) {
+    static QMutex mutex;
+    static QHash<QString, qreal> ratios;
+    QMutexLocker lock(&mutex);
+    if (const auto it = ratios.constFind(family); it != ratios.cend()) return *it;
+    QFont probe(family);
+    probe.setPixelSize(kProbePixelSize);
+    const QFontMetricsF metrics(probe);
+    qreal ratio = (metrics.ascent() + metrics.descent()) / kProbePixelSize;
+    if (!(ratio > 0)) ratio = 1;
+    ratios.insert(family, ratio);
+    return ratio;
+}
+
+int PixelSizeFor(const QString& family, int height) {
+    if (height == 0) return kDefaultPixelSize;
+    // Clamp before negating: -INT_MIN does not exist.
+    const int clamped = std::clamp(height, -kMaxPixelSize, kMaxPixelSize);
+    if (clamped < 0) return -clamped;
+    return std::max(1, int(std::lround(clamped / CellRatio(family))));
+}
+
+QFont::Weight WeightFor(int weight) {
+    if (weight <= 0) return QFont::Normal;  // "don't care"
+    const int rounded = (weight + kWeightStep / 2) / kWeightStep * kWeightStep;
+    return QFont::Weight(std::clamp(rounded, kMinWeight, kMaxWeight));
+}
+
+}  // namespace
+
+QString MappedFamily(const QString& face) {
+    return FaceTable().value(face.trimmed().toLower(), kSans);
+}
+
+QFont MakeFont(const QString& face, int height, int weight, bool italic, bool underline) {
+    const QString family = MappedFamily(face);
+    QFont font(family);
+    font.setStyleHint(HintFor(family));
+    font.setPixelSize(PixelSizeFor(family, height));
+    font.setWeight(WeightFor(weight));
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+bool IsVyTableFace(const QString& face) {
+    return face.trimmed().compare(QLatin1String("VYTable"), Qt::CaseInsensitive) == 0;
+}
+
+QChar VyTableChar(unsigned char byte) {
+    return byte == kVyTableCopyright ? QChar(kCopyrightSign) : Cp437ToUnicode(byte);
+}
+
+}  // namespace platform
