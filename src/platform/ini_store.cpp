@@ -38,6 +38,15 @@ FileKey KeyOf(const struct stat& info) {
     return {info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
 }
 
+IniFileId IdOf(const FileKey& key) {
+    return {quint64(key.device), quint64(key.inode)};
+}
+
+template <typename T>
+void Give(std::optional<T>* to, std::optional<T> value) {
+    if (to) *to = std::move(value);
+}
+
 class Descriptor {
 public:
     explicit Descriptor(int fd) : fd_(fd) {}
@@ -169,7 +178,8 @@ QString WriteTarget(const QString& realPath) {
 
 }  // namespace
 
-std::shared_ptr<const IniDocument> LoadIniDocument(const QString& realPath) {
+std::shared_ptr<const IniDocument> LoadIniDocument(const QString& realPath, std::optional<IniFileId>* id) {
+    Give(id, {});
     if (realPath.isEmpty()) return EmptyDocument();
     const QByteArray native = QFile::encodeName(realPath);
     struct stat info {};
@@ -178,19 +188,26 @@ std::shared_ptr<const IniDocument> LoadIniDocument(const QString& realPath) {
         Cache& cache = ProcessCache();
         QMutexLocker lock(&cache.mutex);
         const auto it = cache.entries.constFind(realPath);
-        if (it != cache.entries.cend() && it->key == KeyOf(info)) return it->document;
+        if (it != cache.entries.cend() && it->key == KeyOf(info)) {
+            Give(id, std::optional(IdOf(it->key)));
+            return it->document;
+        }
     }
     const std::optional<Snapshot> snapshot = ReadSnapshot(native);
     if (!snapshot || !snapshot->exists) return EmptyDocument();
     auto document = std::make_shared<const IniDocument>(IniDocument::parse(snapshot->bytes));
     Remember(realPath, snapshot->key, document);
+    Give(id, std::optional(IdOf(snapshot->key)));
     return document;
 }
 
-bool ModifyIniFile(const QString& realPath, const std::function<bool(IniDocument&)>& edit) {
+bool ModifyIniFile(const QString& realPath, const std::function<bool(IniDocument&)>& edit,
+                   std::optional<IniFileId>* written) {
+    Give(written, {});
     if (realPath.isEmpty()) return false;
-    IniDocument probe = *LoadIniDocument(realPath);
+    IniDocument probe = *LoadIniDocument(realPath, written);
     if (!edit(probe)) return true;
+    Give(written, {});
 
     const QString target = WriteTarget(realPath);
     const qsizetype slash = target.lastIndexOf('/');
@@ -210,11 +227,15 @@ bool ModifyIniFile(const QString& realPath, const std::function<bool(IniDocument
     const std::optional<Snapshot> current = ReadSnapshot(folderPath + '/' + name);
     if (!current) return false;
     IniDocument document = IniDocument::parse(current->bytes);
-    if (!edit(document)) return true;
+    if (!edit(document)) {
+        if (current->exists) Give(written, std::optional(IdOf(current->key)));
+        return true;
+    }
     if (current->exists && (current->mode & kAnyWriteBit) == 0) return false;
     const std::optional<FileKey> key = ReplaceFile(folder.get(), name, document.bytes(), *current);
     if (!key) return false;
     Remember(realPath, *key, std::make_shared<const IniDocument>(std::move(document)));
+    Give(written, std::optional(IdOf(*key)));
     return true;
 }
 

@@ -90,7 +90,7 @@ TEST_F(IniStore, ConcurrentWritersOfOneFileLoseNothing) {
     EXPECT_EQ(document->keys("Shared").size(), 2 * kWritesPerProcess);
     QStringList lost;
     for (int i = 0; i < kWritesPerProcess; ++i) {
-        for (const QString key : {"A" + QString::number(i), "B" + QString::number(i)}) {
+        for (const QString& key : {"A" + QString::number(i), "B" + QString::number(i)}) {
             if (document->value("Shared", key) != QString::number(i * 7)) lost.append(key);
         }
     }
