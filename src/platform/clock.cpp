@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -9,6 +10,7 @@
 #include <QTimerEvent>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "platform/event_hold.h"
@@ -65,7 +67,9 @@ bool IsUserInput(QEvent::Type type) {
 
 // Defers what a wait holds back. Installed on the application while a wait runs; owned by it.
 // Events are copied and re-posted to their receivers when the outermost wait ends, in arrival
-// order; a timer that fired several times meanwhile is re-posted once; dead receivers get nothing.
+// order; dead receivers get nothing. A timer that fired is taken off the event dispatcher until
+// then (a due timer, above all one of zero interval, would otherwise wake the wait again and
+// again), so it comes once; it is put back with its own identifier and interval.
 class EventHold : public QObject {
 public:
     using QObject::QObject;
@@ -77,7 +81,9 @@ public:
         std::vector<Deferred> deferred;
         deferred.swap(deferred_);
         for (auto& entry : deferred) {
-            if (entry.receiver) QCoreApplication::postEvent(entry.receiver, entry.event.release());
+            if (!entry.receiver) continue;
+            if (entry.timer) restoreTimer(entry.receiver, *entry.timer);
+            QCoreApplication::postEvent(entry.receiver, entry.event.release());
         }
     }
 
@@ -91,22 +97,44 @@ protected:
             }
             const int id = static_cast<QTimerEvent*>(event)->timerId();
             for (const auto& entry : deferred_) {
-                if (entry.receiver == receiver && entry.event->type() == QEvent::Timer &&
-                    static_cast<QTimerEvent*>(entry.event.get())->timerId() == id) {
-                    return true;
-                }
+                if (entry.receiver == receiver && entry.timer && entry.timer->timerId == id) return true;
             }
-        } else if (!IsUserInput(type) && type != MessageEvent::Type()) {
-            return false;
+            deferred_.push_back({QPointer<QObject>(receiver), std::unique_ptr<QEvent>(event->clone()),
+                                 takeTimer(receiver, id)});
+            return true;
         }
-        deferred_.push_back({QPointer<QObject>(receiver), std::unique_ptr<QEvent>(event->clone())});
+        if (!IsUserInput(type) && type != MessageEvent::Type()) return false;
+        deferred_.push_back({QPointer<QObject>(receiver), std::unique_ptr<QEvent>(event->clone()), {}});
         return true;
     }
 
 private:
+    using TimerInfo = QAbstractEventDispatcher::TimerInfo;
+
+    // Unregisters a timer from the dispatcher but keeps its identifier reserved for its object.
+    static std::optional<TimerInfo> takeTimer(QObject* receiver, int id) {
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(receiver->thread());
+        if (!dispatcher) return TimerInfo(id, -1, Qt::CoarseTimer);
+        for (const TimerInfo& info : dispatcher->registeredTimers(receiver)) {
+            if (info.timerId == id && dispatcher->unregisterTimer(id)) return info;
+        }
+        return TimerInfo(id, -1, Qt::CoarseTimer);  // not registered: nothing to put back
+    }
+
+    static void restoreTimer(QObject* receiver, const TimerInfo& info) {
+        if (info.interval < 0) return;
+        // A QTimer stopped meanwhile (by a paint handler) must stay stopped.
+        if (const auto* timer = qobject_cast<const QTimer*>(receiver);
+            timer && timer->timerId() != info.timerId)
+            return;
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(receiver->thread()))
+            dispatcher->registerTimer(info.timerId, info.interval, info.timerType, receiver);
+    }
+
     struct Deferred {
         QPointer<QObject> receiver;
         std::unique_ptr<QEvent> event;
+        std::optional<TimerInfo> timer;  // for a held timer
     };
     std::vector<Deferred> deferred_;
 };

@@ -90,12 +90,21 @@ TEST(Clock, WaitPaintsButHoldsTimersInputAndMessagesUntilItEnds) {
 }
 
 TEST(Clock, WaitSleepsInsteadOfSpinning) {
+    // A due zero-interval timer (a pending idle update) must not keep the waiting loop awake.
+    int zeroTimerRuns = 0;
+    QTimer zero;
+    QObject::connect(&zero, &QTimer::timeout, [&] { ++zeroTimerRuns; });
+    zero.start(0);
     const int64_t cpuBefore = CpuMilliseconds();
     QElapsedTimer elapsed;
     elapsed.start();
     Clock::WaitKeepingPainted(300);
     EXPECT_GE(elapsed.elapsed(), 300);
     EXPECT_LT(CpuMilliseconds() - cpuBefore, 100);
+    EXPECT_EQ(zeroTimerRuns, 0);
+    // Held timers go on as before once the wait is over.
+    EXPECT_TRUE(testing_support::WaitUntil([&] { return zeroTimerRuns >= 3; }));
+    zero.stop();
 
     const int64_t ticks = Clock::TickCount();
     Clock::Sleep(30);
