@@ -1,15 +1,13 @@
 #include "shared/scaling_dialog.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QVariant>
 #include <algorithm>
 #include <vector>
 
 #include "shared/controls.h"
+#include "shared/dialog_style.h"
 #include "shared/screen_scaler.h"
 
 namespace {
@@ -17,8 +15,6 @@ namespace {
 // The field height of a combo box, kept beside its layout, which ends at the bottom of its list.
 constexpr const char* kFieldHeightProperty = "fieldHeight";
 
-constexpr double kTemplateDpi = 96.0;
-constexpr double kPointsPerInch = 72.0;
 constexpr int kLargeFontsResolution = 4;  // 1280 x 1024 needs the large-font parent size too
 constexpr QSize kMinimumParent(640, 452);
 constexpr QSize kMinimumParentLargeFonts(800, 600);
@@ -105,6 +101,7 @@ void CScalingDialog::setVisible(bool visible) {
 bool CScalingDialog::OnInitDialog() {
     ApplyTemplateFont(this);
     templateFont_ = font();
+    KeepSize();
     if (!parent_) parent_ = parentWidget();
     if (!parent_ || noScale_) return true;
     RecordLayout();
@@ -206,11 +203,19 @@ QRect CScalingDialog::RectInParent() const {
 }
 
 void CScalingDialog::MoveInParent(const QRect& rect) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (isWindow() && parent_) {
         setGeometry(QRect(parent_->mapToGlobal(rect.topLeft()), rect.size()));
     } else {
         setGeometry(rect);
     }
+    KeepSize();
+}
+
+void CScalingDialog::KeepSize() {
+    // A dialog window has the size of its template, as the old dialogs had; the user does not resize it.
+    if (isWindow()) setFixedSize(size());
 }
 
 void CScalingDialog::ScaleToScreen(const QRect& fitRect) {
@@ -326,20 +331,4 @@ void CScalingDialog::CenterOverParent() {
     } else if (parentWidget()) {
         setGeometry(QRect(parentWidget()->mapFromGlobal(target.topLeft()), size()));
     }
-}
-
-QFont TemplatePixelFont(const QFont& font) {
-    if (font.pixelSize() > 0) return font;
-    QFont result = font;
-    result.setPixelSize(std::max(1, qRound(font.pointSizeF() * kTemplateDpi / kPointsPerInch)));
-    return result;
-}
-
-void ApplyTemplateFont(QWidget* dialog) {
-    if (dialog) dialog->setFont(TemplatePixelFont(dialog->font()));
-}
-
-void ApplyDialogStyle() {
-    // Fusion draws every control from the palette, so a dark desktop palette stays legible.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }

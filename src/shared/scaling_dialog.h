@@ -19,7 +19,8 @@
 //   right and bottom ones exclusive) of the dialog, in its parent's coordinates, and of every direct
 //   child, in the dialog's, from OnInitDialog until OK, Cancel or destruction. A dialog object is shown
 //   once, as a window is created once.
-// - The programs call ApplyDialogStyle() once at start: the Fusion style, with the desktop's palette.
+// - A dialog window keeps the size that scaling gives it; the user does not resize it.
+// - The programs call ApplyDialogStyle() (shared/dialog_style.h) once at start.
 //
 // Ownership: the dialog owns its children (Qt parent) and its scaled font; the scaler belongs to the
 // program and must outlive the dialog. Without a parent or with scaling off nothing is scaled. Both shrink
@@ -88,6 +89,7 @@ protected:
 private:
     QRect RectInParent() const;
     void MoveInParent(const QRect& rect);
+    void KeepSize();
     void RecordLayout();
     void ScaleDialog(QRect fit);
     void PlaceUnscaled(const QRect& fit);
@@ -103,12 +105,3 @@ private:
     QRect placed_;
     QPointer<QWidget> parent_;
 };
-
-// The font of a .ui template in pixels (template points at 96 dots per inch), and that font set into a
-// dialog; dialogs that are never scaled use it too.
-QFont TemplatePixelFont(const QFont& font);
-void ApplyTemplateFont(QWidget* dialog);
-
-// The look of every dialog: the Fusion style over the desktop's palette. Call once, after the
-// QApplication exists.
-void ApplyDialogStyle();

@@ -1,0 +1,19 @@
+// The look that every dialog shares: the template font in pixels and the style. Dialog templates give
+// their font in points at 96 dots per inch (the old dialogs' resolution), so that text keeps to its
+// template boxes whatever the desktop's resolution; 8 points make 11 pixels.
+#pragma once
+
+#include <QFont>
+
+class QWidget;
+
+inline constexpr int kTemplateFontPixels = 11;
+
+// The font of a .ui template in pixels, and that font set into a dialog; dialogs that are never scaled
+// use it too.
+QFont TemplatePixelFont(const QFont& font);
+void ApplyTemplateFont(QWidget* dialog);
+
+// The Fusion style over the desktop's palette, with check marks that grow with a scaled font. Call once,
+// after the QApplication exists.
+void ApplyDialogStyle();
