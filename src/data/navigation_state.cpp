@@ -1,0 +1,3 @@
+#include "data/navigation_state.h"
+
+NavigationState g_navigationState;
