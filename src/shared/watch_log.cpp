@@ -20,8 +20,8 @@ constexpr int kPointerWatchType = 99;
 constexpr int kPointerVersion = 5;
 
 // Another workstation holds the file for the time of one record; a few short waits outlast it.
-constexpr int kOpenAttempts = 5;
-constexpr int kOpenRetryMs = 20;
+constexpr int kOpenAttempts = 10;
+constexpr int kOpenRetryMs = 10;
 
 // Column widths of a record line.
 constexpr int kYearWidth = 4;
@@ -212,8 +212,9 @@ void AppendWatchLine(CWatchRecord& record) {
         const uint16_t next = slot >= g_maxRecords ? kWatchFirstRecordSlot : static_cast<uint16_t>(slot + 1);
         ok = WriteWatchHeader(file, next, slotLength);
     }
-    file.Close();
+    // Removed while still held, so that no other writer can have taken it over in between.
     if (!ok) platform::DeleteFile(path);
+    file.Close();
 }
 
 bool CreateWatchFile(const QString& dosPath, CDosFile& file, int slotLength) {
