@@ -1,0 +1,126 @@
+// zov_shots: shows one dialog over a maximised stand-in frame on a fresh installation and saves a
+// picture of the whole screen.
+//   zov_shots --dialog prefs|browse --out FILE.png [--screen WxH] [--scaling on|off] [--dark]
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPalette>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+#include "platform/ini_file.h"
+#include "platform/machine.h"
+#include "shared/browse_dir_dlg.h"
+#include "shared/controls.h"
+#include "shared/dialog_style.h"
+#include "shared/error_report_prefs_dlg.h"
+#include "shared/screen_scaler.h"
+
+namespace {
+
+constexpr int kFrameSettleMs = 500;  // the frame is maximised before the dialog shows over it
+constexpr int kSettleMs = 1500;
+constexpr int kDirectoryList = 26471;
+
+void WriteText(const QString& path, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(text);
+}
+
+// Two drives with a few directories, so the Browse dialog has something to list.
+void MakeInstallation(const QString& home) {
+    WriteText(home + "/machine.ini", "[Drives]\r\nC=c\r\nD=d\r\n[Drive Types]\r\nD=cdrom\r\n");
+    for (const char* dir : {"c/ZOV/DATA", "c/ZOV/HOST", "c/WINDOWS", "c/Program Files", "c/temp", "d/TEXT"})
+        QDir().mkpath(home + "/" + dir);
+    platform::Machine::reload();
+}
+
+// A dark desktop palette, as a dark desktop theme would hand the programs.
+QPalette DarkPalette() {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(45, 45, 48));
+    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    p.setColor(QPalette::Base, QColor(30, 30, 30));
+    p.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    p.setColor(QPalette::Text, QColor(230, 230, 230));
+    p.setColor(QPalette::Button, QColor(60, 60, 64));
+    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(60, 60, 64));
+    p.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
+    p.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
+    return p;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    if (!home.isValid()) return 2;
+    qputenv("ZOV_HOME", home.path().toLocal8Bit());
+    QApplication app(argc, argv);
+
+    QCommandLineParser parser;
+    parser.addOptions({{"dialog", "prefs or browse", "name"},
+                       {"out", "PNG file", "file"},
+                       {"screen", "forced screen size", "WxH"},
+                       {"scaling", "on or off", "state", "on"},
+                       {"dark", "dark desktop palette"}});
+    parser.process(app);
+    const QString name = parser.value("dialog");
+    const QString out = parser.value("out");
+    if (out.isEmpty() || (name != "prefs" && name != "browse")) {
+        std::fprintf(stderr, "usage: zov_shots --dialog prefs|browse --out FILE.png [--screen WxH]\n");
+        return 2;
+    }
+    const QStringList size = parser.value("screen").split('x');
+    if (size.size() == 2) CScreenScaler::SetScreenSizeOverride(QSize(size[0].toInt(), size[1].toInt()));
+
+    ApplyDialogStyle();
+    if (parser.isSet("dark")) QApplication::setPalette(DarkPalette());
+    MakeInstallation(home.path());
+    g_pScreenScaler = CreateScreenScaler(parser.value("scaling") == "on");
+
+    QWidget frame;
+    frame.setWindowTitle("ZOV");
+    frame.showMaximized();
+
+    std::unique_ptr<QDialog> dialog;
+    if (name == "prefs") {
+        const QString ini = "C:\\ZOV\\HOST\\erreport.ini";
+        platform::WriteProfileString(ini, "Verbose", "Verbose", "YES");
+        platform::WriteProfileString(ini, "LogFile", "LogToFile", "YES");
+        platform::WriteProfileString(ini, "LogFile", "LogFile", "ERRORS.LOG");
+        dialog = std::make_unique<CErrorReportPrefsDlg>(
+            g_pScreenScaler, ini, [](int, int) {}, [] {}, &frame);
+    } else {
+        auto browse = std::make_unique<CBrowseDirDlg>(
+            "c:\\ZOV\\DATA", [](int, int) {}, [] {}, &frame);
+        auto* list = static_cast<QListWidget*>(FindControl(browse.get(), kDirectoryList));
+        const auto found = list->findItems("ZOV", Qt::MatchExactly);
+        if (!found.isEmpty()) {
+            list->setCurrentItem(found.first());
+            emit list->itemDoubleClicked(found.first());
+        }
+        dialog = std::move(browse);
+    }
+    QTimer::singleShot(kFrameSettleMs, [&] { dialog->show(); });
+    QTimer::singleShot(kSettleMs, [&] {
+        const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(out, "PNG");
+        if (!saved) std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
+        app.exit(saved ? 0 : 1);
+    });
+    const int result = app.exec();
+    dialog.reset();
+    DeleteScreenScaler(g_pScreenScaler);
+    return result;
+}
