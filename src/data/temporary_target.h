@@ -1,0 +1,33 @@
+// A file that replaces its target only when it is finished: the bytes go to a temporary file beside
+// the target, and Commit renames it over the target. Until then the target stays as it was; an object
+// destroyed without a successful Commit deletes its temporary file. Move-free; one per target.
+#pragma once
+
+#include <QString>
+
+#include "platform/file_handle.h"
+
+class TemporaryTarget {
+public:
+    explicit TemporaryTarget(const QString& targetDosPath);
+    ~TemporaryTarget();
+    TemporaryTarget(const TemporaryTarget&) = delete;
+    TemporaryTarget& operator=(const TemporaryTarget&) = delete;
+
+    // Creates the temporary file (empty); false when the target's directory cannot take it.
+    bool Open();
+    platform::FileHandle& Handle() { return handle_; }
+    QString TemporaryPath() const { return temporaryPath_; }
+    // All bytes or false; a short write is a failure.
+    bool Write(const char* data, int64_t count);
+    // Closes the temporary file and renames it over the target; false leaves the target untouched.
+    bool Commit();
+    // Closes and deletes the temporary file; the target stays as it was.
+    void Discard();
+
+private:
+    QString targetPath_;
+    QString temporaryPath_;
+    platform::FileHandle handle_;
+    bool pending_ = false;
+};
