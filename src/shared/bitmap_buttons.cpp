@@ -66,13 +66,21 @@ void CCustomButton::NotifyPress() {
 }
 
 void CCustomButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) NotifyPress();
+    if (event->button() == Qt::LeftButton) OnLButtonDown();
     QPushButton::mousePressEvent(event);
 }
 
 void CCustomButton::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space) NotifyPress();
+    if (event->key() == Qt::Key_Space) OnKeyDown();
     QPushButton::keyPressEvent(event);
+}
+
+void CCustomButton::OnLButtonDown() {
+    NotifyPress();
+}
+
+void CCustomButton::OnKeyDown() {
+    NotifyPress();
 }
 
 // A pending press latches the button here, when it is first drawn down.
@@ -89,11 +97,15 @@ const QImage* CCustomButton::ChoosePicture() {
 }
 
 void CCustomButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DrawItem(painter);
+}
+
+void CCustomButton::DrawItem(QPainter& painter) {
     const QImage* picture = ChoosePicture();
     // A picture that is not loaded is never drawn: the one drawn before stays.
     if (picture->isNull()) picture = lastDrawn_;
     if (!picture || picture->isNull()) return;
-    QPainter painter(this);
     painter.drawImage(QPoint(0, 0), *picture);
     lastDrawn_ = picture;
 }
@@ -183,6 +195,11 @@ QSize CStateBitmapButton::sizeHint() const {
 }
 
 void CStateBitmapButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DrawItem(painter);
+}
+
+void CStateBitmapButton::DrawItem(QPainter& painter) {
     if (strip_.isNull()) return;
     Picture state = kUp;
     if (isDown() && loaded_[kDown]) {
@@ -192,7 +209,6 @@ void CStateBitmapButton::paintEvent(QPaintEvent*) {
     } else if (!isEnabled() && loaded_[kDisabled]) {
         state = kDisabled;
     }
-    QPainter painter(this);
     const QRect source(state * pictureSize_.width(), 0, pictureSize_.width(), pictureSize_.height());
     painter.drawImage(QPoint(0, 0), strip_, source);
 }

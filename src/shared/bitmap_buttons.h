@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QString>
 
+class QPainter;
+
 // Posted to the parent of a CCustomButton when a press latches it: wParam the control identifier, lParam 0.
 inline constexpr unsigned kCustomButtonPressedMessage = 0x5A3;
 
@@ -36,6 +38,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Draws the picture of the button's state; a press pending since the last drawing latches it.
+    void DrawItem(QPainter& painter);
+    // A left-button press, and Space: tell the parent unless latched.
+    void OnLButtonDown();
+    void OnKeyDown();
 
 private:
     void NotifyPress();
@@ -74,6 +81,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void DrawItem(QPainter& painter);
 
 private:
     enum Picture { kUp = 0, kDown = 1, kFocus = 2, kDisabled = 3, kPictureCount = 4 };

@@ -52,7 +52,10 @@ CBrowseDirDlg::CBrowseDirDlg(const QString& initialPath, SetHelpContextCallback 
     ui_->setupUi(this);
     ApplyTemplateFont(this);
     setFixedSize(size());
+    OnInitDialog();
+}
 
+void CBrowseDirDlg::OnInitDialog() {
     if (setHelpContext_) {
         setHelpContext_(kDialogHelpContextKind, kTemplateId);
     } else {
@@ -62,6 +65,7 @@ CBrowseDirDlg::CBrowseDirDlg(const QString& initialPath, SetHelpContextCallback 
     for (const platform::DriveInfo& drive : platform::Machine::current().drives()) {
         ui_->driveCombo->addItem(DriveItemText(drive.letter));
     }
+    const QString initialPath = path_;
     const QChar drive = initialPath.size() >= 2 && initialPath[1] == QLatin1Char(':')
                             ? initialPath[0].toUpper()
                             : platform::CurrentDrive();
@@ -168,13 +172,21 @@ void CBrowseDirDlg::OnHelp() {
 }
 
 void CBrowseDirDlg::accept() {
+    OnOK();
+}
+
+void CBrowseDirDlg::reject() {
+    OnCancel();
+}
+
+void CBrowseDirDlg::OnOK() {
     QString path = ui_->pathEdit->text().left(kMaxPathLength);
     if (path.size() != kDriveRootLength) StripTrailingBackslashes(path);
     path_ = path;
     if (CheckOrCreateDirectory(path_, this) == kDirectoryUsable) QDialog::accept();
 }
 
-void CBrowseDirDlg::reject() {
+void CBrowseDirDlg::OnCancel() {
     path_.clear();
     cancelled_ = true;
     QDialog::reject();

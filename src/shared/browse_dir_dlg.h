@@ -36,6 +36,9 @@ public:
     void reject() override;
 
 private:
+    void OnInitDialog();
+    void OnOK();
+    void OnCancel();
     void OnSelChangeDrive();
     void OnSelChangeDirectory();
     void OnDblClkDirectory();

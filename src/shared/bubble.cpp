@@ -67,10 +67,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.fillRect(rect(), QColor(CBubble::kBackground));
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        painter.drawText(rect(), Qt::AlignCenter, text_);
+        CBubble::OnPaint(painter, rect(), text_);
     }
 
 private:
@@ -131,11 +128,22 @@ QWidget* CBubble::window() const {
     return window_.get();
 }
 
+void CBubble::OnPaint(QPainter& painter, const QRect& area, const QString& text) {
+    painter.fillRect(area, QColor(kBackground));
+    painter.setPen(Qt::black);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.drawText(area, Qt::AlignCenter, text);
+}
+
 void CBubble::timerEvent(QTimerEvent* event) {
     if (event->timerId() != delay_.timerId()) {
         QObject::timerEvent(event);
         return;
     }
+    OnTimer();
+}
+
+void CBubble::OnTimer() {
     delay_.stop();
     if (!window_) return;
     showNearCursor(offset_);

@@ -14,6 +14,8 @@
 #include <memory>
 
 class BubbleWindow;
+class QPainter;
+class QRect;
 
 class CBubble : public QObject {
     Q_OBJECT
@@ -50,9 +52,13 @@ public:
     QString text() const;
     QWidget* window() const;
     QPoint cursorOffset() const { return offset_; }
+    // The tip: its text in black on the bubble colour, centred, inside a thin frame.
+    static void OnPaint(QPainter& painter, const QRect& area, const QString& text);
 
 protected:
     void timerEvent(QTimerEvent* event) override;
+    // The delay has run out: show the tip near the cursor and its prompt in the status bar.
+    void OnTimer();
 
 private:
     // Shows the window at the cursor moved by an offset, kept inside the screen's width.

@@ -13,7 +13,7 @@ constexpr uint16_t kIdsPerSource = 300;
 constexpr uint32_t kIndexFirstNumber = 7000;
 constexpr uint16_t kTableSources = 14;
 
-constexpr std::array<const char*, 15> kErrorSourceNames = {
+constexpr std::array<const char*, 15> ErrorSourceNames = {
     "Database",
     "Image Library",
     "Operating System",
@@ -44,7 +44,7 @@ uint32_t ErrorNumberFromId(uint32_t messageId, uint16_t source) {
 }
 
 QString ErrorSourceName(uint16_t source) {
-    return QString::fromLatin1(kErrorSourceNames[std::min<size_t>(source, kErrorSourceNames.size() - 1)]);
+    return QString::fromLatin1(ErrorSourceNames[std::min<size_t>(source, ErrorSourceNames.size() - 1)]);
 }
 
 std::optional<QString> ErrorText(uint16_t source, uint32_t number) {

@@ -109,15 +109,19 @@ bool CScalingDialog::OnInitDialog() {
     return true;
 }
 
+QRect CScalingDialog::AdjustComboRect(QComboBox* combo, QRect rect) {
+    // The field's own height is kept for placing it; the layout counts the dropped-down list.
+    combo->setProperty(kFieldHeightProperty, rect.height());
+    const int dropped = combo->property(kDroppedHeightProperty).toInt();
+    if (dropped > rect.height()) rect.setHeight(dropped);
+    return rect;
+}
+
 void CScalingDialog::RecordLayout() {
     SetLayoutProps(this, RectInParent());
     for (QWidget* child : LayoutChildren(this)) {
         QRect rect = child->geometry();
-        if (auto* combo = qobject_cast<QComboBox*>(child)) {
-            combo->setProperty(kFieldHeightProperty, rect.height());
-            const int dropped = combo->property(kDroppedHeightProperty).toInt();
-            if (dropped > rect.height()) rect.setHeight(dropped);
-        }
+        if (auto* combo = qobject_cast<QComboBox*>(child)) rect = AdjustComboRect(combo, rect);
         SetLayoutProps(child, rect);
     }
 }

@@ -35,6 +35,7 @@
 #include <optional>
 
 class CScreenScaler;
+class QComboBox;
 
 inline constexpr const char* kLayoutTopProperty = "top";
 inline constexpr const char* kLayoutBottomProperty = "bottom";
@@ -91,6 +92,8 @@ private:
     void MoveInParent(const QRect& rect);
     void KeepSize();
     void RecordLayout();
+    // The layout rectangle of a combo box: its field, down to the bottom of its dropped-down list.
+    static QRect AdjustComboRect(QComboBox* combo, QRect rect);
     void ScaleDialog(QRect fit);
     void PlaceUnscaled(const QRect& fit);
     bool CanShrink() const;
