@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "data/product_configuration.h"
+#include "data/user_list_dlg.h"
 #include "platform/file_handle.h"
 #include "products_fixture.h"
+#include "shared/controls.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -50,6 +54,27 @@ protected:
 TEST_F(UserList, SinglePcShowsTheStandaloneUserOnly) {
     SetUsageSlots({4, 0});
     EXPECT_EQ(Walk(), QStringList{"Standalone User"});
+    EXPECT_FALSE(IsUsageFileOpen());
+}
+
+TEST_F(UserList, DialogListsTheLinesAndNamesItsHelpContext) {
+    UseNetwork();
+    SetUsageSlots({3, 0});
+    QList<std::pair<int, int>> contexts;
+    int helpShown = 0;
+    CUserListDlg dialog(
+        [&contexts](int kind, int context) {
+            contexts.append({kind, context});
+        },
+        [&helpShown] { ++helpShown; });
+    dialog.show();
+    EXPECT_EQ(dialog.Lines(), QStringList{"1 Front desk  (Maintenance)"});
+    EXPECT_EQ(dialog.windowTitle(), "User List");
+    auto* help = qobject_cast<QPushButton*>(FindControl(&dialog, CUserListDlg::kHelpButton));
+    ASSERT_TRUE(help);
+    help->click();
+    EXPECT_EQ(helpShown, 1);
+    EXPECT_EQ(contexts, (QList<std::pair<int, int>>{{2, 26570}, {2, 26570}}));
     EXPECT_FALSE(IsUsageFileOpen());
 }
 
