@@ -10,6 +10,7 @@ namespace {
 constexpr disctool::Command kCommands[] = {
     {"explode", disctool::ExplodeCommand},
     {"implode", disctool::ImplodeCommand},
+    {"records", disctool::RecordsCommand},
 };
 
 }  // namespace

@@ -1,0 +1,79 @@
+// Operation codes and status words of the record manager (record_manager.h), numbered as the
+// programs and their data expect them.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+enum RecordOperation : uint16_t {
+    kOpOpen = 0,
+    kOpClose = 1,
+    kOpInsert = 2,
+    kOpUpdate = 3,
+    kOpDelete = 4,
+    kOpGetEqual = 5,
+    kOpGetNext = 6,
+    kOpGetPrevious = 7,
+    kOpGetGreater = 8,
+    kOpGetGreaterOrEqual = 9,
+    kOpGetLess = 10,
+    kOpGetLessOrEqual = 11,
+    kOpGetFirst = 12,
+    kOpGetLast = 13,
+    kOpCreate = 14,
+    kOpStat = 15,
+    kOpGetPosition = 22,
+    kOpGetDirect = 23,
+    kOpStepNext = 24,
+    kOpStop = 25,
+    kOpVersion = 26,
+    kOpStepFirst = 33,
+    kOpStepLast = 34,
+    kOpStepPrevious = 35,
+    // Added to a Get operation (Get Equal to Get Last): return the key only, not the record.
+    kOpKeyOnlyBias = 50,
+};
+
+enum RecordStatus : int16_t {
+    kStatusOk = 0,
+    kStatusInvalidOperation = 1,
+    kStatusIoError = 2,  // also a damaged file
+    kStatusFileNotOpen = 3,
+    kStatusKeyNotFound = 4,
+    kStatusDuplicateKey = 5,
+    kStatusInvalidKeyNumber = 6,  // also a key whose type cannot be ordered
+    kStatusInvalidPositioning = 8,
+    kStatusEndOfFile = 9,
+    kStatusKeyNotModifiable = 10,
+    kStatusFileNotFound = 12,
+    kStatusKeyBufferTooShort = 21,
+    kStatusDataBufferTooShort = 22,
+    kStatusPageSizeError = 24,
+    kStatusCreateIoError = 25,
+    kStatusNumberOfKeys = 26,
+    kStatusInvalidKeyPosition = 27,
+    kStatusInvalidRecordLength = 28,
+    kStatusInvalidKeyLength = 29,
+    kStatusNotRecordFile = 30,  // unknown format, also every 6.x file
+    kStatusInvalidRecordAddress = 43,
+    kStatusAccessDenied = 46,  // any write to a disc-format file, or to a file opened read-only
+    kStatusFileExists = 59,
+};
+
+// Open modes passed as the key number of Open.
+enum RecordOpenMode : int8_t {
+    kOpenNormal = 0,
+    kOpenAccelerated = -1,
+    kOpenReadOnly = -2,
+    kOpenVerify = -3,
+    kOpenExclusive = -4,
+};
+
+// Create mode that keeps an existing file (status 59).
+constexpr int8_t kCreateNoOverwrite = -1;
+
+// The position of "no record" in positions, links and tail pointers.
+constexpr uint32_t kNoPosition = 0xFFFFFFFFu;
+
+}  // namespace platform
