@@ -35,31 +35,30 @@ enum RecordOperation : uint16_t {
     kOpKeyOnlyBias = 50,
 };
 
-enum RecordStatus : int16_t {
-    kStatusOk = 0,
-    kStatusInvalidOperation = 1,
-    kStatusIoError = 2,  // also a damaged file
-    kStatusFileNotOpen = 3,
-    kStatusKeyNotFound = 4,
-    kStatusDuplicateKey = 5,
-    kStatusInvalidKeyNumber = 6,  // also a key whose type cannot be ordered
-    kStatusInvalidPositioning = 8,
-    kStatusEndOfFile = 9,
-    kStatusKeyNotModifiable = 10,
-    kStatusFileNotFound = 12,
-    kStatusKeyBufferTooShort = 21,
-    kStatusDataBufferTooShort = 22,
-    kStatusPageSizeError = 24,
-    kStatusCreateIoError = 25,
-    kStatusNumberOfKeys = 26,
-    kStatusInvalidKeyPosition = 27,
-    kStatusInvalidRecordLength = 28,
-    kStatusInvalidKeyLength = 29,
-    kStatusNotRecordFile = 30,  // unknown format, also every 6.x file
-    kStatusInvalidRecordAddress = 43,
-    kStatusAccessDenied = 46,  // any write to a disc-format file, or to a file opened read-only
-    kStatusFileExists = 59,
-};
+// Status words.
+constexpr int16_t kStatusOk = 0;
+constexpr int16_t kStatusInvalidOperation = 1;
+constexpr int16_t kStatusIoError = 2;  // also a damaged file
+constexpr int16_t kStatusFileNotOpen = 3;
+constexpr int16_t kStatusKeyNotFound = 4;
+constexpr int16_t kStatusDuplicateKey = 5;
+constexpr int16_t kStatusInvalidKeyNumber = 6;  // also a key whose type cannot be ordered
+constexpr int16_t kStatusInvalidPositioning = 8;
+constexpr int16_t kStatusEndOfFile = 9;
+constexpr int16_t kStatusKeyNotModifiable = 10;
+constexpr int16_t kStatusFileNotFound = 12;
+constexpr int16_t kStatusKeyBufferTooShort = 21;
+constexpr int16_t kStatusDataBufferTooShort = 22;
+constexpr int16_t kStatusPageSizeError = 24;
+constexpr int16_t kStatusCreateIoError = 25;
+constexpr int16_t kStatusNumberOfKeys = 26;
+constexpr int16_t kStatusInvalidKeyPosition = 27;
+constexpr int16_t kStatusInvalidRecordLength = 28;
+constexpr int16_t kStatusInvalidKeyLength = 29;
+constexpr int16_t kStatusNotRecordFile = 30;  // unknown format, also every 6.x file
+constexpr int16_t kStatusInvalidRecordAddress = 43;
+constexpr int16_t kStatusAccessDenied = 46;  // any write to a disc-format file, or to a file opened read-only
+constexpr int16_t kStatusFileExists = 59;
 
 // Open modes passed as the key number of Open.
 enum RecordOpenMode : int8_t {
