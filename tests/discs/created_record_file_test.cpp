@@ -78,7 +78,15 @@ TEST_F(CreatedFileTest, CreateKeepsAnExistingFileAndReplacesOnlyItsOwnKind) {
     EXPECT_EQ(Create(QStringLiteral("C:\\USER.TXT"), 0), kStatusAccessDenied);
     EXPECT_EQ(testing_support::ReadFile(cRoot + QStringLiteral("/user.txt")), "somebody's text");
     EXPECT_EQ(Create(QStringLiteral("C:\\NO\\SUCH\\DIR.DAT"), kCreateNoOverwrite), kStatusCreateIoError);
-    EXPECT_EQ(QDir(cRoot).entryList(QDir::Files | QDir::Hidden), QStringList({"annot.dat", "user.txt"}));
+    // The path is code page 1252.
+    Btr creator;
+    QByteArray spec = AnnotationSpec(), path(
+                                            "C:\\\xDC"
+                                            "BER.DAT\0",
+                                            13);
+    EXPECT_EQ(creator.call(kOpCreate, spec, path, kCreateNoOverwrite), kStatusOk);
+    EXPECT_EQ(QDir(cRoot).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"annot.dat", "user.txt", QString::fromUtf8("\u00DCBER.DAT")}));
 }
 
 TEST_F(CreatedFileTest, InsertUpdateDeleteAndGetsInKeyOrder) {

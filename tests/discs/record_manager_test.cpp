@@ -183,6 +183,22 @@ TEST_F(DiscRecordsTest, OpenTellsFilesApartAndRefusesWhatItCannotRead) {
     }
 }
 
+TEST_F(DiscRecordsTest, AFileChangedSinceItWasReadIsReadAgain) {
+    ASSERT_EQ(btr.get(kOpGetFirst, {}), kStatusOk);
+    samplekit::RecordFileWriter writer(Layout(
+        9, {Key({Segment(0, 2, kKeyDuplicates), Segment(4, 2, kKeyDuplicates)}), Key({Segment(0, 6)})}));
+    for (int i = 0; i < 40; ++i)
+        writer.add(Vehicle(80, uint8_t(i), 0, 1, 1));
+    put(QStringLiteral("vehicle.dat"), writer.bytes());
+    Btr reopened;
+    ASSERT_EQ(reopened.open(QStringLiteral("C:\\VEHICLE.DAT"), kOpenReadOnly), kStatusOk);
+    ASSERT_EQ(reopened.get(kOpGetLast, {}), kStatusOk);
+    EXPECT_EQ(reopened.data, Vehicle(80, 39, 0, 1, 1));
+    // The block opened before keeps the file as it read it.
+    ASSERT_EQ(btr.get(kOpGetLast, {}), kStatusOk);
+    EXPECT_EQ(btr.data, records[4]);
+}
+
 TEST(RecordManager, VersionReportsSixFifteen) {
     uint8_t block[kPositionBlockSize] = {};
     uint8_t data[8] = {};
