@@ -1,0 +1,111 @@
+// zov_shots_products: shows one dialog over a maximised stand-in frame on a fresh installation and
+// saves a picture of the whole screen.
+//   zov_shots_products --dialog userlist|copy --out FILE.png [--screen WxH] [--scaling on|off]
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+#include "data/copy_progress_dlg.h"
+#include "data/product_configuration.h"
+#include "data/product_family.h"
+#include "data/user_list.h"
+#include "data/user_list_dlg.h"
+#include "platform/file_handle.h"
+#include "platform/ini_file.h"
+#include "platform/machine.h"
+#include "shared/dialog_style.h"
+#include "shared/screen_scaler.h"
+
+namespace {
+
+constexpr int kFrameSettleMs = 500;
+constexpr int kSettleMs = 1500;
+
+void WriteText(const QString& path, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(text);
+}
+
+void MakeInstallation(const QString& home) {
+    WriteText(home + "/machine.ini", "[Drives]\r\nC=c\r\nD=d\r\n[Drive Types]\r\nD=cdrom\r\n");
+    for (const char* dir : {"c/ZOV/DATA", "c/ZOV/HOST", "c/WINDOWS", "d/TEXT"})
+        QDir().mkpath(home + "/" + dir);
+    WriteText(home + "/c/ZOV/HOST/usage.fle", QByteArray(64, '\0'));
+    WriteText(home + "/c/ZOV/HOST/users.fle",
+              "[1]\r\nname=Front desk\r\n[2]\r\nname=Service bay two\r\n[4]\r\nname=Parts counter\r\n");
+    platform::Machine::reload();
+    platform::WriteProfileString("DIZIZIRU.INI", "Varokin for Windows", "HostPath", "C:\\ZOV\\HOST");
+    SetCurrentProductId(kViewerProductId);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    if (!home.isValid()) return 2;
+    qputenv("ZOV_HOME", home.path().toLocal8Bit());
+    QApplication app(argc, argv);
+
+    QCommandLineParser parser;
+    parser.addOptions({{"dialog", "userlist or copy", "name"},
+                       {"out", "PNG file", "file"},
+                       {"screen", "forced screen size", "WxH"},
+                       {"scaling", "on or off", "state", "on"}});
+    parser.process(app);
+    const QString name = parser.value("dialog");
+    const QString out = parser.value("out");
+    if (out.isEmpty() || (name != "userlist" && name != "copy")) {
+        std::fprintf(stderr, "usage: zov_shots_products --dialog userlist|copy --out FILE.png\n");
+        return 2;
+    }
+    const QStringList size = parser.value("screen").split('x');
+    if (size.size() == 2) CScreenScaler::SetScreenSizeOverride(QSize(size[0].toInt(), size[1].toInt()));
+
+    ApplyDialogStyle();
+    MakeInstallation(home.path());
+    g_pScreenScaler = CreateScreenScaler(parser.value("scaling") == "on");
+
+    QWidget frame;
+    frame.setWindowTitle("ZOV");
+    frame.showMaximized();
+
+    // Two other workstations hold their slots.
+    platform::FileHandle others;
+    std::unique_ptr<QDialog> dialog;
+    if (name == "userlist") {
+        ProductConfiguration network;
+        network.installKind = InstallKind::NetworkWorkstation;
+        SetProductConfiguration(network);
+        SetUsageSlots({6, 2});
+        OpenUsageFile();
+        others.open("C:\\ZOV\\HOST\\USAGE.FLE", platform::OF_READWRITE | platform::OF_SHARE_DENY_NONE);
+        others.lockRegion(kUsageSlotLockBase + 1, 1);
+        others.lockRegion(kUsageSlotLockBase + 3, 1);
+        dialog = std::make_unique<CUserListDlg>([](int, int) {}, [] {}, &frame);
+    } else {
+        auto copy = std::make_unique<CCopyProgressDlg>(g_pScreenScaler);
+        copy->show();
+        copy->SetPaths("D:\\TEXT\\SECTION04\\ENGINE\\MECHANICAL\\ARTICLE0123.VYZ",
+                       "C:\\ZOV\\DATA\\WORKING\\COPIES\\OF\\THE\\ARTICLES\\ARTICLE0123.VYZ");
+        copy->SetPercent(66);
+        dialog = std::move(copy);
+    }
+    QTimer::singleShot(kFrameSettleMs, [&] { dialog->show(); });
+    QTimer::singleShot(kSettleMs, [&] {
+        const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(out, "PNG");
+        if (!saved) std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
+        app.exit(saved ? 0 : 1);
+    });
+    const int result = app.exec();
+    dialog.reset();
+    CloseUsageFile();
+    DeleteScreenScaler(g_pScreenScaler);
+    return result;
+}
