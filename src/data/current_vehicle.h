@@ -9,10 +9,6 @@
 
 #include "data/vehicle_code.h"
 
-// Data-set flags of a vehicle record.
-inline constexpr uint8_t kDataSetDomestic = 0x80;
-inline constexpr uint8_t kDataSetImport = 0x40;
-
 // The backup that vehicle resolution makes before it tries another vehicle.
 struct SavedVehicle {
     uint8_t yearCode = 0;
@@ -46,7 +42,7 @@ struct CurrentVehicle {
 
 extern CurrentVehicle g_currentVehicle;
 
-// Written by the vehicle look-up: data-set flags (kDataSetDomestic, kDataSetImport) and the
+// Written by the vehicle look-up: data-set flags (kDomesticDataSet, kImportDataSet of product_list.h) and the
 // vehicle's 1-based record number in the per-vehicle index files.
 extern uint8_t g_nVehicleDataSets;
 extern uint16_t g_nVehicleIndex;

@@ -1,0 +1,84 @@
+#include "data/article_list.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "data/vehicle_lists.h"
+
+namespace {
+
+bool g_largeList = false;
+bool g_appending = false;
+
+// Entries of the list that a count may name.
+size_t Usable(uint16_t count) {
+    return std::min<size_t>(count, g_pArticleList.size());
+}
+
+}  // namespace
+
+void AllocLargeArticleList(size_t entries) {
+    std::vector<ArticleTitleEntry>(entries).swap(g_pArticleList);
+    g_largeList = true;
+}
+
+bool IsLargeArticleList() {
+    return g_largeList;
+}
+
+void FreeLargeArticleList() {
+    if (!g_largeList) return;
+    std::vector<ArticleTitleEntry>().swap(g_pArticleList);
+    g_largeList = false;
+}
+
+size_t LargeArticleListSize() {
+    return g_largeList ? g_pArticleList.size() : 0;
+}
+
+void SetLargeArticleNumber(size_t index, uint32_t number) {
+    if (index < LargeArticleListSize()) g_pArticleList[index].articleNumber = number;
+}
+
+void SetLargeArticleTitle(size_t index, QByteArrayView title) {
+    if (index >= LargeArticleListSize()) return;
+    auto& field = g_pArticleList[index].title;
+    field.fill('\0');
+    std::memcpy(field.data(), title.data(), std::min<size_t>(title.size(), field.size()));
+}
+
+void SetArticleListAppending() {
+    g_appending = true;
+}
+void ClearArticleListAppending() {
+    g_appending = false;
+}
+bool IsArticleListAppending() {
+    return g_appending;
+}
+
+void SortArticleTitles(uint16_t count) {
+    std::sort(g_pArticleList.begin(), g_pArticleList.begin() + Usable(count),
+              [](const ArticleTitleEntry& a, const ArticleTitleEntry& b) {
+                  const int order = CompareNamesNoCase(a.title.data(), b.title.data(), kArticleTitleLength);
+                  if (order != 0) return order < 0;
+                  if (a.articleNumber != b.articleNumber) return a.articleNumber < b.articleNumber;
+                  return a.title < b.title;
+              });
+}
+
+void RemoveDuplicateTitles(uint16_t& count) {
+    ArticleTitleEntry previous;
+    previous.title.fill('\xFF');
+    previous.articleNumber = 0xFFFFFFFFu;
+    const auto begin = g_pArticleList.begin();
+    const auto end = begin + Usable(count);
+    auto kept = begin;
+    for (auto it = begin; it != end; ++it) {
+        if (*it == previous) continue;
+        previous = *it;
+        *kept++ = *it;
+    }
+    count = uint16_t(kept - begin);
+    if (!g_largeList) g_pArticleList.resize(count);
+}
