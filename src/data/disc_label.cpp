@@ -67,7 +67,7 @@ void CDiscLabel::ReadUpdateKeys(const QString& softwareCode) {
         ReadIniValue(labelFilePath, section, QStringLiteral("SoftwareUpdateDiscIDs"), kShortBuffer));
 }
 
-int CDiscLabel::ReadBasic(const QString& dir, CDiscMediator& mediator) {
+int CDiscLabel::ReadBasic(QString dir, CDiscMediator& mediator) {
     Reset();
     labelFilePath = GetLabelFilePath(dir);
     setSectionName = kTlve;
@@ -89,7 +89,7 @@ int CDiscLabel::ReadBasic(const QString& dir, CDiscMediator& mediator) {
     return result;
 }
 
-int CDiscLabel::Read(const QString& dir, QWidget* /*owner*/, CDiscMediator& mediator) {
+int CDiscLabel::Read(QString dir, QWidget* /*owner*/, CDiscMediator& mediator) {
     Reset();
     directory = dir;
     labelFilePath = GetLabelFilePath(dir);

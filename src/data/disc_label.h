@@ -50,10 +50,11 @@ class CDiscLabel {
 public:
     // Empties every member: disc number kNoDiscNumber, both flags false.
     void Reset();
+    // The directory is taken by value: callers may pass this label's own.
     // The quick read that identifies a disc: 1 when [TLVE] has SetCode and SequenceNumber, else 0.
-    int ReadBasic(const QString& directory, CDiscMediator& mediator);
+    int ReadBasic(QString directory, CDiscMediator& mediator);
     // The full read: kLabelTlve, kLabelOtherSet ([REPAIR] or [COLLISION]), kLabelOld or kLabelNone.
-    int Read(const QString& directory, QWidget* owner, CDiscMediator& mediator);
+    int Read(QString directory, QWidget* owner, CDiscMediator& mediator);
     // The old fixed-line label: true when TLVE exists.
     bool ReadOldLabel(const QString& directory, CDiscMediator& mediator);
 

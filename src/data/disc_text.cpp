@@ -68,7 +68,8 @@ QString ReadIniValue(const QString& iniFile, const QString& section, const QStri
 
 bool StaysInside(const QString& root, const QString& relativeDirectory) {
     if (relativeDirectory.contains(u':') || relativeDirectory.contains(u'/')) return false;
-    const QString base = platform::FullDosPath(root);
+    // The root may be a bare drive letter, which only the join turns into a path.
+    const QString base = platform::FullDosPath(JoinPath(root, QString()));
     const QString joined = platform::FullDosPath(JoinPath(root, relativeDirectory));
     if (base.isEmpty() || joined.isEmpty()) return false;
     if (joined.compare(base, Qt::CaseInsensitive) == 0) return true;

@@ -65,7 +65,6 @@ void CSwapDiscDlg::RestoreCursor() {
     if (!waitCursor_) return;
     waitCursor_ = false;
     QApplication::restoreOverrideCursor();
-    releaseMouse();
 }
 
 void CSwapDiscDlg::OnTimer() {
@@ -81,8 +80,8 @@ void CSwapDiscDlg::OnOK() {
     okPressed_ = true;
     if (!waitCursor_) {
         waitCursor_ = true;
+        // The dialog is modal, so the wait cursor alone keeps the user waiting for the tick.
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        grabMouse();
     }
     // The next tick ends the dialog.
     if (timerRunning_) return;

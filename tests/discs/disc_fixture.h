@@ -122,18 +122,22 @@ protected:
     }
 
     static QList<platform::MessageBoxRecord> Boxes() { return platform::MessageBoxScript::shown(); }
-};
 
-// Runs a handler on the next modal dialog, once it is up (the test's scripted answer).
-inline void OnNextDialog(std::function<void(QDialog*)> handler) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, handler] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        handler(dialog);
-    });
-    poll->start();
-}
+    // Runs a handler on the next modal dialog once it is up (the test's scripted answer). A handler
+    // that has not run when the test ends is dropped with the fixture.
+    void OnNextDialog(std::function<void(QDialog*)> handler) {
+        auto* poll = new QTimer(&pollers_);
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [poll, handler] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            poll->stop();
+            poll->deleteLater();
+            handler(dialog);
+        });
+        poll->start();
+    }
+
+private:
+    QObject pollers_;
+};
