@@ -52,6 +52,16 @@ const QStringList& DataSetProductMap(const QString& productType);
 CDiscMediator* GetDiscLibrary();
 void SetDiscLibrary(CDiscMediator* discLibrary);
 
+// Creates the disc library from the product lists at start-up and keeps its handle; sets the flags
+// of the new-data check and the software-update offer. 1 done, 0 failure (reported).
+int StartDiscLibrary();
+
+// Makes a product type current: the product is productName or, when it is empty, the type's first
+// code. Selects it in the disc library and rebuilds the mask; 0 when no product results.
+int SelectProduct(CDiscMediator* discLibrary, const QString& productType, const QString& productName);
+// The type that the shared INI's [Setup] EstimateSelected chooses ("TRUE": estimating), selected.
+QString SelectProductFromIni();
+
 // True when the list of the type holds a code.
 bool IsProductAvailable(CDiscMediator* discLibrary, const QString& productType);
 // The mask of the current type's list: 0x80 for VYD and KPD, 0x40 for VYI and KPI, both for others.
