@@ -1,17 +1,23 @@
 // zov_shots_products: shows one dialog over a maximised stand-in frame on a fresh installation and
 // saves a picture of the whole screen.
-//   zov_shots_products --dialog userlist|copy --out FILE.png [--screen WxH] [--scaling on|off]
+//   zov_shots_products --dialog userlist|copy|datapaths|indexpath --out FILE.png [--screen WxH]
+//                      [--scaling on|off]
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "data/copy_progress_dlg.h"
+#include "data/data_paths_dlg.h"
+#include "data/disc_lib.h"
+#include "data/index_path_dlg.h"
 #include "data/product_configuration.h"
 #include "data/product_family.h"
 #include "data/user_list.h"
@@ -19,6 +25,7 @@
 #include "platform/file_handle.h"
 #include "platform/ini_file.h"
 #include "platform/machine.h"
+#include "shared/controls.h"
 #include "shared/dialog_style.h"
 #include "shared/screen_scaler.h"
 
@@ -43,6 +50,18 @@ void MakeInstallation(const QString& home) {
     platform::Machine::reload();
     platform::WriteProfileString("DIZIZIRU.INI", "Varokin for Windows", "HostPath", "C:\\ZOV\\HOST");
     SetCurrentProductId(kViewerProductId);
+    // A disc library that reads its data paths from the workstation INI.
+    platform::WriteProfileString("SETUP.INI", "Viewer", "WorkstationFile", "WS.INI");
+    platform::WriteProfileString("C:\\ZOV\\HOST\\QDCDREG.INI", "Setup", "UseLocalCDDrive", "false");
+    platform::WriteProfileString("WS.INI", "DataPaths", "Path_1", "D:\\");
+    platform::WriteProfileString("WS.INI", "DataPaths", "Path_2", "C:\\ZOV\\DATA\\COPIED DISCS\\DISC2");
+    platform::WriteProfileString("WS.INI", "Paths", "IndexDirectory", "C:\\ZOV\\INDEX");
+}
+
+DiscLibHandle MakeDiscLibrary() {
+    QString products = "VYD 102";
+    return DiscLibCreate(g_pScreenScaler, "C:\\ZOV\\HOST", "C:\\ZOV\\HOST\\erreport.ini", "KALTO 1.5",
+                         products, "SETUP.INI", "Viewer", "C:\\ZOV\\HOST\\ZOV.INI", {}, {}, true);
 }
 
 }  // namespace
@@ -61,8 +80,10 @@ int main(int argc, char** argv) {
     parser.process(app);
     const QString name = parser.value("dialog");
     const QString out = parser.value("out");
-    if (out.isEmpty() || (name != "userlist" && name != "copy")) {
-        std::fprintf(stderr, "usage: zov_shots_products --dialog userlist|copy --out FILE.png\n");
+    const QStringList names{"userlist", "copy", "datapaths", "indexpath"};
+    if (out.isEmpty() || !names.contains(name)) {
+        std::fprintf(stderr,
+                     "usage: zov_shots_products --dialog userlist|copy|datapaths|indexpath --out FILE.png\n");
         return 2;
     }
     const QStringList size = parser.value("screen").split('x');
@@ -79,7 +100,21 @@ int main(int argc, char** argv) {
     // Two other workstations hold their slots.
     platform::FileHandle others;
     std::unique_ptr<QDialog> dialog;
-    if (name == "userlist") {
+    std::function<void()> afterShow = [] {};
+    const DiscLibHandle library = name == "datapaths" || name == "indexpath" ? MakeDiscLibrary() : nullptr;
+    if (name == "datapaths") {
+        auto paths = std::make_unique<CDataPathsDlg>(
+            library, [](int, int) {}, [] {}, &frame);
+        auto* tree = static_cast<QListWidget*>(FindControl(paths.get(), CDataPathsDlg::kDriveTree));
+        afterShow = [tree] {
+            tree->setCurrentRow(0);
+            emit tree->itemDoubleClicked(tree->item(0));
+        };
+        dialog = std::move(paths);
+    } else if (name == "indexpath") {
+        dialog = std::make_unique<CIndexPathDlg>(
+            library, [](int, int) {}, [] {}, &frame);
+    } else if (name == "userlist") {
         ProductConfiguration network;
         network.installKind = InstallKind::NetworkWorkstation;
         SetProductConfiguration(network);
@@ -97,7 +132,10 @@ int main(int argc, char** argv) {
         copy->SetPercent(66);
         dialog = std::move(copy);
     }
-    QTimer::singleShot(kFrameSettleMs, [&] { dialog->show(); });
+    QTimer::singleShot(kFrameSettleMs, [&] {
+        dialog->show();
+        afterShow();
+    });
     QTimer::singleShot(kSettleMs, [&] {
         const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(out, "PNG");
         if (!saved) std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
@@ -105,6 +143,7 @@ int main(int argc, char** argv) {
     });
     const int result = app.exec();
     dialog.reset();
+    DiscLibDestroy(library);
     CloseUsageFile();
     DeleteScreenScaler(g_pScreenScaler);
     return result;
