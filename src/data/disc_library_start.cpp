@@ -4,6 +4,7 @@
 #include "data/disc_lib.h"
 #include "data/product_configuration.h"
 #include "data/product_list.h"
+#include "data/vehicle_database.h"
 #include "platform/dos_path.h"
 #include "platform/ini_file.h"
 #include "platform/string_table.h"
@@ -77,6 +78,9 @@ int StartDiscLibrary() {
         return 0;
     }
     SetDiscLibrary(handle);
+    QString vehicleDataDirectory;
+    DiscLibGetCurrentDataPath(handle, vehicleDataDirectory);
+    SetVehicleDataDir(vehicleDataDirectory);
 
     if (!singlePc) {
         DiscLibSetAskSoftwareUpdate(handle, 0);

@@ -5,6 +5,7 @@
 #include "data/product_configuration.h"
 #include "data/product_family.h"
 #include "data/product_list.h"
+#include "data/vehicle_database.h"
 #include "disc_fixture.h"
 
 namespace {
@@ -29,11 +30,13 @@ protected:
 
 TEST_F(DiscLibraryStart, CreatesTheLibraryAndSetsTheFlagsOfASinglePc) {
     Ini(kZovIni, "Software Update", "Ask", "false");
+    Ini(kWorkstationIni, "Paths", "IndexDirectory", "C:\\INDEX");
     ASSERT_EQ(StartDiscLibrary(), 1);
     CDiscMediator* library = GetDiscLibrary();
     ASSERT_NE(library, nullptr);
     EXPECT_TRUE(Boxes().isEmpty()) << LastReport().toStdString();
     EXPECT_TRUE(library->singlePc);
+    EXPECT_EQ(GetVehicleDataDir(), "C:\\INDEX\\VYD");
     EXPECT_TRUE(library->drive->checkNewData);
     EXPECT_FALSE(library->drive->askSoftwareUpdate);
     // The product-code list went in whole: the library knows every product that has a data source.
@@ -72,8 +75,10 @@ TEST_F(DiscLibraryStart, FailuresAreReportedAndLeaveNoHandle) {
     EXPECT_EQ(StartDiscLibrary(), 0);
     EXPECT_EQ(GetDiscLibrary(), nullptr);
     ASSERT_EQ(Boxes().size(), 1);
-    EXPECT_TRUE(LastReport().contains("Error retrieving a string from the resource DLL.")) << LastReport().toStdString();
-    EXPECT_TRUE(LastReport().contains("(Configuration file name from RVKRES.DLL)")) << LastReport().toStdString();
+    EXPECT_TRUE(LastReport().contains("Error retrieving a string from the resource DLL."))
+        << LastReport().toStdString();
+    EXPECT_TRUE(LastReport().contains("(Configuration file name from RVKRES.DLL)"))
+        << LastReport().toStdString();
 
     SetProductLibrary(platform::ResourceLibrary::Load(QStringLiteral("C:\\HOST\\DISCRES.DLL")));
     ASSERT_TRUE(platform::DeleteProfileKey(kSetupIni, kSetupSection, "WorkstationFile"));
