@@ -101,7 +101,16 @@ bool IsVyTableFace(const QString& face) {
 }
 
 QChar VyTableChar(unsigned char byte) {
-    return byte == kVyTableCopyright ? QChar(kCopyrightSign) : Cp437ToUnicode(byte);
+    if (byte == kVyTableCopyright) return QChar(kCopyrightSign);
+    // The table font keeps these symbols of code page 437 at positions of its own.
+    static constexpr struct {
+        unsigned char position;
+        unsigned char symbol;
+    } kMovedSymbols[] = {{143, 16}, {144, 17}, {157, 24},  {158, 25},  {141, 26},  {142, 27}, {136, 29},
+                         {137, 30}, {138, 31}, {139, 169}, {140, 170}, {146, 174}, {147, 175}};
+    for (const auto& moved : kMovedSymbols)
+        if (moved.position == byte) return Cp437ToUnicode(moved.symbol);
+    return Cp437ToUnicode(byte);
 }
 
 }  // namespace platform

@@ -18,7 +18,9 @@ QString MappedFamily(const QString& face);
 
 // True for the faces whose text is in code page 437 (VYTable).
 bool IsVyTableFace(const QString& face);
-// The character that a byte of VYTable text shows: code page 437, with the copyright sign at 0xA9.
+// The character that a byte of VYTable text shows: code page 437, with the copyright sign at 0xA9 and
+// the symbols that article text moves (arrows, triangles, not signs, guillemets) at 136 to 147 (but
+// 145), 157 and 158.
 QChar VyTableChar(unsigned char byte);
 
 }  // namespace platform
