@@ -1,9 +1,11 @@
 #include "data/disc_lib.h"
 
 #include "data/cd_preferences_dlg.h"
+#include "data/data_paths_dlg.h"
 #include "data/disc_drive.h"
 #include "data/disc_library.h"
 #include "data/disc_text.h"
+#include "data/index_path_dlg.h"
 #include "data/workstation_settings.h"
 #include "platform/cd_drive.h"
 #include "shared/error_report.h"
@@ -185,6 +187,17 @@ int DiscLibIsCDRomDrive(DiscLibHandle handle, int driveNumber) {
     constexpr int kDriveCount = 26;
     if (!handle || driveNumber < 0 || driveNumber >= kDriveCount) return 0;
     return platform::IsCdRomDrive(QChar(u'A' + driveNumber)) ? 1 : 0;
+}
+
+int DiscLibEditDataPaths(DiscLibHandle handle, SetHelpContextCallback helpContext, ShowHelpCallback help,
+                         QWidget* owner) {
+    if (!handle) return 0;
+    if (ReadUseLocalCdDrive(handle->cdRegIniPath)) {
+        CIndexPathDlg dialog(handle, std::move(helpContext), std::move(help), owner);
+        return dialog.exec();
+    }
+    CDataPathsDlg dialog(handle, std::move(helpContext), std::move(help), owner);
+    return dialog.exec();
 }
 
 int DiscLibShowCDPreferences(DiscLibHandle handle, SetHelpContextCallback helpContext, ShowHelpCallback help,

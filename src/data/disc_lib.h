@@ -67,6 +67,10 @@ int DiscLibIsPathChangeAllowed(DiscLibHandle handle);
 int DiscLibGetLumenarSetting(DiscLibHandle handle, bool* flag);
 // driveNumber 0 is A:.
 int DiscLibIsCDRomDrive(DiscLibHandle handle, int driveNumber);
+// Runs the Index Path dialog when QDCDREG.INI says the local CD drive is used, else the Data Paths
+// dialog; the dialog's result (1 OK).
+int DiscLibEditDataPaths(DiscLibHandle handle, SetHelpContextCallback helpContext, ShowHelpCallback help,
+                         QWidget* owner);
 int DiscLibShowCDPreferences(DiscLibHandle handle, SetHelpContextCallback helpContext, ShowHelpCallback help,
                              QWidget* owner);
 // The start-up disc check: 2 when a software update was started, else 0.

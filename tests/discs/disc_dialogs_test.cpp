@@ -226,4 +226,19 @@ TEST_F(DiscDialogsTest, NewSoftwareNotification) {
     EXPECT_FALSE(handle->drive->askSoftwareUpdate);
 }
 
+TEST_F(DiscDialogsTest, EditDataPathsChoosesTheDialogByTheLocalDriveSetting) {
+    QStringList titles;
+    const auto cancel = [&](QDialog* dialog) {
+        titles.append(dialog->windowTitle());
+        dialog->reject();
+    };
+    OnNextDialog(cancel);
+    EXPECT_EQ(DiscLibEditDataPaths(handle, {}, {}, nullptr), QDialog::Rejected);
+    // Read again from the file, not from the library.
+    Ini(kCdRegIni, "Setup", "UseLocalCDDrive", "False");
+    OnNextDialog(cancel);
+    EXPECT_EQ(DiscLibEditDataPaths(handle, {}, {}, nullptr), QDialog::Rejected);
+    EXPECT_EQ(titles, QStringList({"Index Path", "Data Paths"}));
+}
+
 }  // namespace

@@ -49,6 +49,7 @@ TEST(DiscLibNullHandle, EveryOperationDoesNothing) {
     EXPECT_EQ(DiscLibGetLumenarSetting(nullptr, &flag), 0);
     EXPECT_EQ(DiscLibIsCDRomDrive(nullptr, 3), 0);
     EXPECT_EQ(DiscLibShowCDPreferences(nullptr, {}, {}, nullptr), 0);
+    EXPECT_EQ(DiscLibEditDataPaths(nullptr, {}, {}, nullptr), 0);
     EXPECT_EQ(DiscLibCheckForNewDisc(nullptr, nullptr), 0);
     EXPECT_EQ(DiscLibSetCheckNewData(nullptr, 1), 0);
     EXPECT_EQ(DiscLibSetAskSoftwareUpdate(nullptr, 1), 0);
