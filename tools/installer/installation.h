@@ -1,0 +1,70 @@
+// The single-PC installation that zov-install lays out in a home folder ($ZOV_HOME) from the labels
+// of the disc folders given, and what each part of it writes.
+//
+// Layout of a fresh installation (DOS paths; an existing one keeps the paths its INI files name):
+//   machine.ini            drive C = home/c, one CD-ROM drive per disc folder (D, E, ...)
+//   C:\WINDOWS             the family INI DIZIZIRU.INI, the setup INI and the shared INI, which is
+//                          also the workstation INI (the setup INI's WorkstationFile names it)
+//   C:\ZOV                 host, program and workstation directory: ZOV.INI, HOST.INI, erreport.ini,
+//                          DLLLIST.ini, DATASRC.INI, QDCDREG.INI, DISCINFO.TXT, ZOVBTN.INI; the
+//                          product and resolution libraries, the library files whose presence and
+//                          version the programs check, ZOV.EXE and DRAVLIN.EXE linked to the build;
+//                          SNAPSHOT\; annot.dat and sound files when the viewer has made them
+//   C:\ZOV\INDEX\<code>    each product's index files, copied from its disc (PROM files in PROM\)
+//
+// Running again keeps every file and every setting that is there: settings are only added where
+// missing. What follows the discs is set again: drive letters, data paths, disc roots, data sources,
+// disc descriptions, sequence numbers, versions and the copied index files.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+class ResourceLibrary;
+}
+
+namespace installer {
+
+struct InstallRequest {
+    QString home;             // real folder
+    QStringList discFolders;  // real folders, in drive order
+    QString programsFolder;   // the build's bin folder: libraries and programs
+};
+
+struct InstallResult {
+    QString error;      // one line; empty on success
+    QStringList notes;  // what was installed, and warnings
+};
+
+// Nothing in the home changes when a folder is no disc (or any other check before the first write
+// fails); a failure after that leaves what was written so far.
+InstallResult Install(const InstallRequest& request);
+
+// The installation's places, as its INI files now name them (DOS paths without trailing backslash).
+struct Layout {
+    QString hostDirectory;
+    QString programDirectory;
+    QString workstationDirectory;
+    QString indexDirectory;
+    QString setupIni;  // bare names: they lie in the Windows directory
+    QString setupSection;
+    QString sharedIni;
+};
+
+// The product library strings the installation is made from.
+struct ProductStrings {
+    QString title;
+    QString setupIni;
+    QString setupSection;
+    QString sharedIni;
+    QStringList resolutionLibraries;
+    QString softwareCode;
+    QStringList productKeys;
+};
+ProductStrings ReadProductStrings(const platform::ResourceLibrary& library);
+
+// The version of this build, as the package version of HOST.INI and the setup INI.
+QString PackageVersion();
+
+}  // namespace installer
