@@ -28,6 +28,15 @@ bool IsFalse(const QString& value) {
     return value.compare(u"False", Qt::CaseInsensitive) == 0;
 }
 
+// The CD services' presence (some CD-ROM drive is configured) and version.
+bool IsMscdexInstalled() {
+    return !platform::CdRomDriveLetters().isEmpty();
+}
+
+platform::CdServicesVersion GetMscdexVersion() {
+    return platform::GetCdServicesVersion();
+}
+
 }  // namespace
 
 QString DoubleFirstAmpersand(QString text) {
@@ -54,11 +63,11 @@ bool CDiscDrive::Setup(CDiscMediator& mediator, QWidget* owner) {
     const CWorkstationSettings* settings = mediator.settings.get();
 
     if (mediator.library && mediator.library->useLocalCdDrive) {
-        if (platform::CdRomDriveLetters().isEmpty()) {
+        if (!IsMscdexInstalled()) {
             mediator.Report(kCdServicesMissing, kSourceProgram, QString(), owner, kReportFull, ZOV_HERE);
             return false;
         }
-        if (!platform::IsCdServicesVersionSufficient(platform::GetCdServicesVersion())) {
+        if (!platform::IsCdServicesVersionSufficient(GetMscdexVersion())) {
             mediator.Report(kCdServicesTooOld, kSourceProgram, QString(), owner, kReportFull, ZOV_HERE);
             return false;
         }

@@ -34,14 +34,12 @@ QString ResourceLibraryName() {
         .left(kDllNameLength);
 }
 
-// The product library's string, or empty after reporting which one is missing.
+// The product library's string, or empty after reporting which one is missing ("what" opens the message).
 QString RequiredString(unsigned id, const char* what) {
     const QString text = LoadResString(id);
     if (text.isEmpty()) {
         ReportError(kErrorMissingString, kSourceProgram,
-                    QStringLiteral("(") + QLatin1String(what) + QStringLiteral(" from ") +
-                        ResourceLibraryName() + QStringLiteral(")"),
-                    ZOV_HERE);
+                    QLatin1String(what) + ResourceLibraryName() + QStringLiteral(")"), ZOV_HERE);
     }
     return text;
 }
@@ -62,11 +60,11 @@ int StartDiscLibrary() {
     const ProductConfiguration& configuration = CurrentProductConfiguration();
     QString productList = FillProductLists(configuration.maintenanceEdition);
 
-    const QString setupIni = RequiredString(kSetupIniNameString, "Configuration file name");
+    const QString setupIni = RequiredString(kSetupIniNameString, "(Configuration file name from ");
     if (setupIni.isEmpty()) return 0;
-    const QString section = RequiredString(kSetupSectionString, "Section name");
+    const QString section = RequiredString(kSetupSectionString, "(Section name from ");
     if (section.isEmpty()) return 0;
-    const QString softwareCode = RequiredString(kSoftwareCodeString, "Software code");
+    const QString softwareCode = RequiredString(kSoftwareCodeString, "(Software code from ");
     if (softwareCode.isEmpty()) return 0;
 
     const bool singlePc = !configuration.IsNetworkWorkstation();
