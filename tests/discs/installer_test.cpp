@@ -110,9 +110,10 @@ struct InstallRun {
     QStringList errorLines;
 };
 
-InstallRun Install(const QStringList& discs, const QString& home = testing_support::Home()) {
+InstallRun Install(const QStringList& discs, const QString& home = testing_support::Home(),
+                   const QString& programs = QStringLiteral(ZOV_BIN_DIR)) {
     QProcess process;
-    process.start(QStringLiteral(ZOV_BIN_DIR "/zov-install"),
+    process.start(programs + QStringLiteral("/zov-install"),
                   QStringList{QStringLiteral("--home"), home} + discs);
     InstallRun run;
     if (!process.waitForFinished(60000)) return run;
@@ -279,6 +280,29 @@ TEST_F(Installer, RunningAgainKeepsTheUsersFilesAndSettingsAndFollowsTheDiscs) {
     EXPECT_EQ(Value(kSharedIni, "VYD", "SequenceNumber"), "002");
     EXPECT_EQ(Value("C:\\ZOV\\HOST.INI", "Version", "VYD"), "002");
     EXPECT_EQ(testing_support::ReadFile(c + "INDEX/VYD/VEHICLE.DAT"), "new vehicles");
+}
+
+TEST_F(Installer, CopiesTheBuiltProgramsUnderTheirDosNames) {
+    // A build folder of its own, with the installer, the libraries and a viewer but no setup program.
+    const QString bin = Folder("bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    for (const QString& name :
+         QDir(QStringLiteral(ZOV_BIN_DIR)).entryList({"zov-install", "*.DLL"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZOV_BIN_DIR "/") + name, bin + u'/' + name));
+    ASSERT_TRUE(testing_support::WriteFile(bin + "/zov", "#!/bin/sh\n"));
+    ASSERT_TRUE(QFile::setPermissions(bin + "/zov", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    WriteDisc(Folder("disc"), {1, "001", {{"VYD", "1", {"ENGINE"}}}});
+    // What an older build left, a link that the drive cannot follow, is replaced.
+    ASSERT_TRUE(QDir().mkpath(testing_support::Home() + "/c/ZOV"));
+    ASSERT_TRUE(QFile::link(bin + "/zov", testing_support::Home() + "/c/ZOV/zov.exe"));
+
+    const InstallRun run = Install({Folder("disc")}, testing_support::Home(), bin);
+    ASSERT_EQ(run.exitCode, 0) << run.errorLines.join(u'\n').toStdString();
+    const QFileInfo viewer(platform::RealPath(QStringLiteral("C:\\ZOV\\ZOV.EXE")));
+    EXPECT_TRUE(viewer.isExecutable());
+    EXPECT_EQ(testing_support::ReadFile(viewer.filePath()), "#!/bin/sh\n");
+    EXPECT_FALSE(platform::FileExists(QStringLiteral("C:\\ZOV\\DRAVLIN.EXE")));
+    EXPECT_TRUE(run.out.contains("DRAVLIN.EXE: not built yet"));
 }
 
 TEST_F(Installer, AFolderThatIsNoDiscChangesNothing) {

@@ -8,7 +8,7 @@
 //   C:\ZOV                 host, program and workstation directory: ZOV.INI, HOST.INI, erreport.ini,
 //                          DLLLIST.ini, DATASRC.INI, QDCDREG.INI, DISCINFO.TXT, ZOVBTN.INI; the
 //                          product and resolution libraries, the library files whose presence and
-//                          version the programs check, ZOV.EXE and DRAVLIN.EXE linked to the build;
+//                          version the programs check, ZOV.EXE and DRAVLIN.EXE copied from the build;
 //                          SNAPSHOT\; annot.dat and sound files when the viewer has made them
 //   C:\ZOV\INDEX\<code>    each product's index files, copied from its disc (PROM files in PROM\)
 //

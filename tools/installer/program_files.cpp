@@ -3,9 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <filesystem>
-#include <system_error>
+#include <cstdio>
 
 #include "data/disc_text.h"
 #include "ini_edits.h"
@@ -20,26 +18,47 @@ constexpr uint16_t kLibraryMajor = 1;
 constexpr uint16_t kLibraryMinor = 0;
 const QString kListSection = QStringLiteral("DLLs Installed");
 
-struct ProgramLink {
+struct BuiltProgram {
     const char* dosName;
     const char* builtName;  // found without regard to case, with or without ".exe"
 };
-constexpr ProgramLink kPrograms[] = {{"ZOV.EXE", "zov"}, {"DRAVLIN.EXE", "dravlin"}};
+constexpr BuiltProgram kPrograms[] = {{"ZOV.EXE", "zov"}, {"DRAVLIN.EXE", "dravlin"}};
 
 QByteArray ReadAll(const QString& realPath) {
     QFile file(realPath);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Writes the bytes unless the file already holds them; the old file stays until the new one is whole.
-bool Provide(const QString& realPath, const QByteArray& bytes) {
-    if (QFileInfo(realPath).isFile() && ReadAll(realPath) == bytes) return true;
-    QSaveFile file(realPath);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+// Writes the bytes unless the file already holds them: into a new file beside it, renamed over it
+// when whole, so that the old file stays until then and a link in its place is replaced, not
+// followed.
+bool Provide(const QString& realPath, const QByteArray& bytes, QFileDevice::Permissions permissions = {}) {
+    const QFileInfo existing(realPath);
+    if (!existing.isSymLink() && existing.isFile() && ReadAll(realPath) == bytes &&
+        (!permissions || existing.permissions() == permissions))
+        return true;
+    const QString temporary = realPath + QStringLiteral(".new");
+    QFile file(temporary);
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                   file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (written && permissions) written = file.setPermissions(permissions);
+    if (written)
+        written = std::rename(QFile::encodeName(temporary).constData(),
+                              QFile::encodeName(realPath).constData()) == 0;
+    if (!written) QFile::remove(temporary);
+    return written;
 }
 
+// The real path of a file of the program directory: an entry of that name in any case, even one
+// that the drive cannot follow (a link that leads out of it), is replaced.
 QString Destination(const Layout& layout, const QString& name) {
-    return platform::RealPath(JoinPath(layout.programDirectory, name));
+    const QString directory = platform::RealPath(layout.programDirectory);
+    const QStringList entries = QDir(directory).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return directory + u'/' + entry;
+    }
+    return directory + u'/' + name;
 }
 
 void CopyLibraries(const Layout& layout, const ProductStrings& strings, const QString& programsFolder,
@@ -89,30 +108,19 @@ QString FindBuiltProgram(const QString& programsFolder, const QString& builtName
     return {};
 }
 
-// A link made beside the target and renamed over it, so that an old file or link is replaced whole.
-bool LinkTo(const QString& target, const QString& linkPath) {
-    const QFileInfo link(linkPath);
-    if (link.isSymLink() && link.symLinkTarget() == target) return true;
-    const std::filesystem::path temporary = (linkPath + QStringLiteral(".new")).toStdString();
-    std::error_code error;
-    std::filesystem::remove(temporary, error);
-    std::filesystem::create_symlink(target.toStdString(), temporary, error);
-    if (error) return false;
-    std::filesystem::rename(temporary, linkPath.toStdString(), error);
-    if (error) std::filesystem::remove(temporary, error);
-    return !error;
-}
-
-void LinkPrograms(const Layout& layout, const QString& programsFolder, QStringList* failures,
+void CopyPrograms(const Layout& layout, const QString& programsFolder, QStringList* failures,
                   QStringList* notes) {
-    for (const ProgramLink& program : kPrograms) {
+    for (const BuiltProgram& program : kPrograms) {
         const QString dosName = QString::fromLatin1(program.dosName);
         const QString built = FindBuiltProgram(programsFolder, QString::fromLatin1(program.builtName));
         if (built.isEmpty()) {
-            notes->append(QStringLiteral("%1: not built yet, not linked").arg(dosName));
-        } else if (!LinkTo(built, Destination(layout, dosName))) {
+            notes->append(QStringLiteral("%1: not built yet, not copied").arg(dosName));
+            continue;
+        }
+        if (!Provide(Destination(layout, dosName), ReadAll(built),
+                     QFileInfo(built).permissions() | QFile::ExeOwner)) {
             failures->append(JoinPath(layout.programDirectory, dosName) +
-                             QStringLiteral(": cannot be linked"));
+                             QStringLiteral(": cannot be written"));
         }
     }
 }
@@ -134,7 +142,7 @@ void InstallProgramFiles(const Layout& layout, const ProductStrings& strings, co
                          QStringList* failures, QStringList* notes) {
     CopyLibraries(layout, strings, programsFolder, failures);
     ProvideCheckedLibraries(layout, failures);
-    LinkPrograms(layout, programsFolder, failures, notes);
+    CopyPrograms(layout, programsFolder, failures, notes);
 }
 
 }  // namespace installer

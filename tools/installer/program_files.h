@@ -1,8 +1,9 @@
 // The program directory's files: the product and resolution libraries copied from the build, the
 // library files that the programs load by name or look for (each a small file with a version
-// resource, listed with its minimum version in DLLLIST.ini of the host directory), and ZOV.EXE and
-// DRAVLIN.EXE as links to the built programs when the build has them. These are the installation's
-// own files: a file that differs from what it should be is replaced whole.
+// resource, listed with its minimum version in DLLLIST.ini of the host directory), and copies of
+// the built programs as ZOV.EXE and DRAVLIN.EXE when the build has them (copies, since a drive
+// never follows a link out of its folder). These are the installation's own files: one that
+// differs from what it should be is replaced whole.
 #pragma once
 
 #include <QStringList>
