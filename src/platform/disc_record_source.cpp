@@ -1,8 +1,12 @@
 #include "platform/disc_record_source.h"
 
+#include <sys/stat.h>
+
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 #include <mutex>
 
 #include "platform/record_key_order.h"
@@ -50,8 +54,17 @@ struct CacheEntry {
     QString path;
     qint64 size = 0;
     QDateTime modified;
+    // A copy renamed into the path is another file, though it may keep the size and the time.
+    std::array<int64_t, 4> identity{};
     std::shared_ptr<DiscFile> file;
 };
+
+std::array<int64_t, 4> FileIdentity(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
+    return {int64_t(info.st_dev), int64_t(info.st_ino), int64_t(info.st_ctim.tv_sec),
+            int64_t(info.st_ctim.tv_nsec)};
+}
 
 std::mutex cacheMutex;
 std::vector<CacheEntry> cache;  // most recently opened last
@@ -63,19 +76,22 @@ std::shared_ptr<DiscFile> Load(const QString& realPath, int16_t* status) {
         return nullptr;
     }
     QString path = info.canonicalFilePath();
+    const std::array<int64_t, 4> identity = FileIdentity(path);
     std::lock_guard lock(cacheMutex);
     auto it = std::find_if(cache.begin(), cache.end(), [&](const CacheEntry& e) { return e.path == path; });
     if (it != cache.end()) {
         CacheEntry entry = std::move(*it);
         cache.erase(it);
-        if (entry.size == info.size() && entry.modified == info.lastModified()) {
+        if (entry.size == info.size() && entry.modified == info.lastModified() &&
+            entry.identity == identity) {
             cache.push_back(std::move(entry));
             return cache.back().file;
         }
     }
     auto read = RecordPageFile::Open(path, status);
     if (!read) return nullptr;
-    cache.push_back({path, info.size(), info.lastModified(), std::make_shared<DiscFile>(std::move(read))});
+    cache.push_back(
+        {path, info.size(), info.lastModified(), identity, std::make_shared<DiscFile>(std::move(read))});
     std::shared_ptr<DiscFile> file = cache.back().file;
     // Forget the oldest of the files that nobody holds open, beyond a few.
     size_t closed = size_t(std::count_if(cache.begin(), cache.end(),
