@@ -21,6 +21,13 @@ public:
     // Help context of the screen or dialog that has the focus.
     virtual void SetHelpContext(uint32_t context) = 0;
     virtual void ShowHelp() = 0;
+
+    // Titles viewed in the current section: the title-list index of the article being opened, and
+    // the word that it has been opened (the frame then counts it as viewed).
+    virtual void SetPendingTitleIndex(int16_t /*index*/) {}
+    virtual void AddPendingTitleToViewed() {}
+    // The title that the title list selects when it is shown again.
+    virtual void SetTitleListSelection(int16_t /*index*/) {}
 };
 
 ShellLink* Shell();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "platform/machine.h"
 #include "test_support.h"
 
@@ -59,6 +61,7 @@ TEST(ArticleName, ImportDataOnBothKindsOfVehicleTakesTheThirdLetter) {
 TEST(ArticleName, CompressedFormIsTakenFirst) {
     ASSERT_TRUE(testing_support::WriteFile(testing_support::Home() + "/machine.ini", "[Drives]\r\nC=c\r\n"));
     platform::Machine::reload();
+    QDir(testing_support::Home() + "/c").removeRecursively();
     const QString folder = testing_support::Home() + "/c/text/3/2/";
     ASSERT_TRUE(testing_support::WriteFile(folder + "AB123.vy2", "plain"));
     const QString base = ArticleBasePath("C:\\TEXT", "AB123.A");

@@ -1,0 +1,133 @@
+// CArticleDoc: the one open article. The main frame makes it with the article name of the chosen
+// title and deletes it when the article screen goes; the view draws from it and never deletes it.
+//
+// Opening makes sure the article's disc is present, finds the article file, prepares a working copy
+// in the workstation directory (expanding a compressed file, copying a plain one), opens it through
+// the record manager, walks its pages to number the lines and loads the heading, figure and table
+// lists. Lines are then served through a cache that holds exactly the view's window of lines.
+//
+// Every failure of an open is reported here (a refused or missing disc by the disc library) and
+// leaves the document with open state 0, or 2 when the user refused the disc; the caller then leaves
+// the article screen. The document owns its record file, its page index, its cached lines and the
+// disc access it was given.
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "documents/article/article_discs.h"
+#include "documents/article/article_line.h"
+#include "documents/article/page_index.h"
+#include "documents/article/stored_position.h"
+
+class CBtrieveFile;
+
+enum ArticleOpenState : uint16_t {
+    kArticleNotOpen = 0,
+    kArticleOpen = 1,
+    kArticleDiscRefused = 2,
+};
+
+class CArticleDoc : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CArticleDoc(std::unique_ptr<ArticleDiscs> discs = MakeDiscLibraryDiscs());
+    // Opens the article at once; the open state tells the outcome.
+    explicit CArticleDoc(const QString& articleName,
+                         std::unique_ptr<ArticleDiscs> discs = MakeDiscLibraryDiscs());
+    ~CArticleDoc() override;
+
+    // Opens an article, also again on the same document (Previous and Next Article). True on success.
+    bool OnOpenDocument(const QString& articleName);
+    // Closes the files, forgets the page index, the lists, the cache and the working copies made.
+    void DeleteContents();
+    // Asks every view of the document to lay itself out and draw again.
+    void UpdateAllViews() { emit ViewsUpdated(); }
+
+    // The line of that number when it lies in the cache window (loading it on first use); null outside
+    // the window or when it cannot be read. The document keeps the line.
+    CArticleLine* GetLine(uint16_t number);
+    // Reads a line record into the buffer (its bytes, without the NUL behind them); false without an
+    // article file or when the record cannot be read.
+    bool ReadLineRecord(uint16_t number, QByteArray* record);
+    StoredPosition PositionFromLine(uint16_t number) const { return pages_.PositionFromLine(number); }
+    uint16_t LineFromPosition(StoredPosition position) const { return pages_.LineFromPosition(position); }
+
+    // The cache becomes that many empty slots from line 1; ScrollCache moves its window, keeping the
+    // lines that stay in it.
+    void ResetCache(uint16_t size);
+    void ScrollCache(uint16_t firstLine);
+    uint16_t CacheFirstLine() const { return cacheFirst_; }
+    uint16_t CacheSize() const { return uint16_t(cache_.size()); }
+
+    // Article attribute records: any with value 2; the first with value 1.
+    bool IsDimensionArticle();
+    bool HasMakerNotice();
+    // True when a figure line lies strictly between heading i and heading i + 1.
+    bool HeadingHasFigure(int headingIndex) const;
+
+    uint16_t LineCount() const { return pages_.LineCount(); }
+    const QString& BasePath() const { return basePath_; }
+    const QString& ArticleName() const { return articleName_; }
+    const QString& WorkingCopyPath() const { return workingCopy_; }
+    QChar CurrentDiscLetter() const { return discLetter_; }
+    const std::vector<uint16_t>& HeadingLines() const { return headingLines_; }
+    const std::vector<uint16_t>& FigureLines() const { return figureLines_; }
+    const std::vector<uint16_t>& TableLines() const { return tableLines_; }
+    bool IsHeadingListMeaningful() const { return headingListMeaningful_; }
+    void SetHeadingListMeaningful(bool meaningful) { headingListMeaningful_ = meaningful; }
+    CBtrieveFile* ArticleFile() const { return articleFile_.get(); }
+    bool MakerNotice() const { return makerNotice_; }
+    uint16_t OpenState() const { return openState_; }
+    const ArticlePageIndex& PageIndex() const { return pages_; }
+
+    // Set by the view before the document opens an article again.
+    void SetOpenedByLink(bool openedByLink) { openedByLink_ = openedByLink; }
+    void SetReuseWorkingCopy(bool reuse) { reuseWorkingCopy_ = reuse; }
+
+signals:
+    void ViewsUpdated();
+
+private:
+    bool PrepareWorkingCopy(const QString& articlePath, bool compressed, QString* workingCopy);
+    bool ReadLineBound(uint8_t key, StoredPosition* position);
+    bool WalkPages(StoredPosition first, StoredPosition last);
+    // Get Equal on a key byte into the buffer; the status.
+    int16_t GetEqual(uint8_t key, QByteArray* record);
+    std::vector<uint16_t> ReadLineList(uint8_t key);
+    void ReadLists(StoredPosition first, StoredPosition last);
+    std::unique_ptr<CArticleLine> LoadLine(uint16_t number);
+    void ClearCache();
+
+    std::unique_ptr<ArticleDiscs> discs_;
+    QString basePath_;
+    QString articleName_;
+    QString workingCopy_;
+    std::unique_ptr<CBtrieveFile> articleFile_;
+    ArticlePageIndex pages_;
+    std::vector<uint16_t> headingLines_, figureLines_, tableLines_;
+    bool headingListMeaningful_ = false;
+    std::vector<std::unique_ptr<CArticleLine>> cache_;
+    uint16_t cacheFirst_ = 1;
+    bool openedByLink_ = false;
+    bool reuseWorkingCopy_ = false;
+    bool discMissing_ = false;
+    bool makerNotice_ = false;
+    uint16_t openState_ = kArticleNotOpen;
+    QChar discLetter_;
+    // What the numbered copy and the link copy made by this document hold, so that a copy is used
+    // again only for the article it holds.
+    struct HeldCopy {
+        QString copy;
+        QString source;
+    };
+    HeldCopy& Held() { return openedByLink_ ? linkCopy_ : numberedCopy_; }
+    HeldCopy numberedCopy_;
+    HeldCopy linkCopy_;
+};
