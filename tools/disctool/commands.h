@@ -15,6 +15,7 @@ struct Command {
 
 int ExplodeCommand(const QStringList& arguments);
 int ImplodeCommand(const QStringList& arguments);
+int SampleCommand(const QStringList& arguments);
 int RecordsCommand(const QStringList& arguments);
 
 // Prints "disctool: " and the message on stderr; returns the failure exit code.

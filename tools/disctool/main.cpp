@@ -11,6 +11,7 @@ constexpr disctool::Command kCommands[] = {
     {"explode", disctool::ExplodeCommand},
     {"implode", disctool::ImplodeCommand},
     {"records", disctool::RecordsCommand},
+    {"sample", disctool::SampleCommand},
 };
 
 }  // namespace
