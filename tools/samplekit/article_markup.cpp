@@ -40,7 +40,12 @@ private:
     bool inTable_ = false;
     int tableStart_ = -1;
     QHash<QString, int> figureLabels_;
-    std::vector<std::pair<int, QString>> references_;  // line index, label
+    struct Reference {
+        int index;  // of the line in the body
+        QString label;
+        int sourceLine;
+    };
+    std::vector<Reference> references_;
 };
 
 bool BodyParser::text(const QString& markup, uint8_t type, QByteArray fileName) {
@@ -58,7 +63,7 @@ bool BodyParser::text(const QString& markup, uint8_t type, QByteArray fileName) 
         line.fileName = tags.linkTarget;
     } else if (type == kTextLine && tags.hasFigureReference) {
         line.type = kFigureReferenceLine;
-        references_.push_back({int(body.lines.size()), tags.figureLabel});
+        references_.push_back({int(body.lines.size()), tags.figureLabel, lineNumber_});
     } else if (tags.hasLink || tags.hasFigureReference) {
         return fail("a figure line holds no link of its own");
     }
@@ -131,10 +136,11 @@ bool BodyParser::line(const QString& source, int number) {
 
 bool BodyParser::finish() {
     if (inTable_) return fail("@table without @end");
-    for (const auto& [index, label] : references_) {
-        auto found = figureLabels_.constFind(label);
-        if (found == figureLabels_.constEnd()) return fail("no figure labelled " + label);
-        body.lines[size_t(index)].figureLine = *found;
+    for (const Reference& reference : references_) {
+        auto found = figureLabels_.constFind(reference.label);
+        lineNumber_ = reference.sourceLine;
+        if (found == figureLabels_.constEnd()) return fail("no figure labelled " + reference.label);
+        body.lines[size_t(reference.index)].figureLine = *found;
     }
     return true;
 }
@@ -178,6 +184,8 @@ std::optional<ArticleSource> ParseArticleSource(const QByteArray& source, QStrin
         return std::nullopt;
     }
     article.body = std::move(parser.body);
+    if (article.header.value("notice") == "maker") article.body.attributes.push_back(kMakerNotice);
+    if (article.header.value("dimension") == "yes") article.body.attributes.push_back(kDimensionArticle);
     return article;
 }
 

@@ -1,5 +1,7 @@
 // Reads the readable source of one article: a header of "Key: value" lines, a line of dashes, then
-// the body, one source line per line record. Body lines:
+// the body, one source line per line record. The header keys Notice (maker: the vehicle maker
+// holds the notice) and Dimension (yes: a dimension article) become attribute records; the others
+// are the set reader's (sample_set_reader.h). Body lines:
 //
 //   # text                  a heading (its position goes into the heading list)
 //   ## text                 a subheading

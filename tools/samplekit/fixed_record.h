@@ -1,6 +1,6 @@
 // Builds one fixed-length record of a disc file: every field is put at its offset with its width
 // and byte order named, the rest of the record stays zero. A field that does not fit its width is
-// cut; the callers check lengths where the cut would matter (see sample_set_check.h).
+// cut; the source readers check lengths where the cut would matter.
 #pragma once
 
 #include <QByteArray>

@@ -260,8 +260,6 @@ bool SampleSetParser::readArticleHeader(const QString& source, const QMap<QStrin
     if (form != "compressed" && form != "plain") return failHere("the Form is compressed or plain");
     file.compressed = form == "compressed";
     file.origin = source;
-    if (header.value("notice") == "maker") file.body.attributes.push_back(kMakerNotice);
-    if (header.value("dimension") == "yes") file.body.attributes.push_back(kDimensionArticle);
     *listed = header.contains("title");
     if (!*listed) return true;
     entry->fileName = file.name;

@@ -21,6 +21,10 @@
 //   [RPO YEAR]       CODE = description         [ECM YEAR NUMBER]  01 = description, 02 = ...
 //   [Carburettors]   PART NUMBER = article name
 //
+// An article's header gives its Name (the article name, e.g. HBR10041.A A), Form (compressed, the
+// default, or plain) and, for an article that the section lists show, its Title, Sections (codes)
+// and Vehicles.
+//
 // YEAR and MAKE are names, models are codes. VEHICLES is a list of "YEAR MAKE MODEL" separated
 // by ';', each part may be '*'; a list that names no vehicle is a fault. Texts are ASCII. The
 // first fault ends the reading with a message that names the file and line.
