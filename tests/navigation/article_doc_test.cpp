@@ -237,6 +237,12 @@ TEST_F(ArticleDocTest, OpenFailuresAndTheirStates) {
         }
     }
     EXPECT_EQ(shell.viewed, 0);
+
+    // The ordinary disc access without a disc library: nothing is open, nothing is said.
+    platform::MessageBoxScript::begin();
+    CArticleDoc withoutLibrary("THERE1.A");
+    EXPECT_EQ(withoutLibrary.OpenState(), kArticleNotOpen);
+    EXPECT_TRUE(Boxes().isEmpty());
 }
 
 TEST_F(ArticleDocTest, DamagedPageChainsFailTheOpenWithAReport) {
