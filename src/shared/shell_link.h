@@ -5,6 +5,9 @@
 #include <cstdint>
 
 class QWidget;
+namespace platform {
+class ResourceLibrary;
+}
 
 class ShellLink {
 public:
@@ -22,12 +25,23 @@ public:
     virtual void SetHelpContext(uint32_t context) = 0;
     virtual void ShowHelp() = 0;
 
-    // Titles viewed in the current section: the title-list index of the article being opened, and
-    // the word that it has been opened (the frame then counts it as viewed).
+    // Titles viewed in the current title list (list indexes, in viewing order); emptied whenever a new
+    // title list is built. Callers stay below the count.
+    virtual int GetViewedTitleCount() { return 0; }
+    virtual int GetViewedTitle(int /*position*/) { return -1; }
+    virtual void ClearViewedTitles() {}
+    // The title-list index of the article being opened, and the word that it has been opened (the
+    // frame then counts it as viewed).
     virtual void SetPendingTitleIndex(int16_t /*index*/) {}
     virtual void AddPendingTitleToViewed() {}
-    // The title that the title list selects when it is shown again.
+    // The title that the title list selects when it is shown again (the sections screen reads it
+    // from g_navigationState.lastTitleSelection).
     virtual void SetTitleListSelection(int16_t /*index*/) {}
+    // The next article that opens goes into the article history.
+    virtual void SetRecordNextArticle(bool /*record*/) {}
+    // Makes the resolution library of a screen-size class (0 640 x 480 ... 4 1280 x 1024) the current
+    // one and returns it; null (reported) when it cannot be loaded. The library stays the shell's.
+    virtual platform::ResourceLibrary* LoadResolutionDll(int /*type*/) { return nullptr; }
 };
 
 ShellLink* Shell();

@@ -1,0 +1,80 @@
+#include "screens/screen_support.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTimer>
+
+#include "platform/messages.h"
+#include "shared/dev_list_box.h"
+#include "shared/shell_link.h"
+
+void PostToFrame(unsigned message, uintptr_t wParam, intptr_t lParam) {
+    if (Shell()) platform::PostMessage(Shell()->FrameWindow(), message, wParam, lParam);
+}
+
+intptr_t SendToFrame(unsigned message, uintptr_t wParam, intptr_t lParam) {
+    return Shell() ? platform::SendMessage(Shell()->FrameWindow(), message, wParam, lParam) : 0;
+}
+
+void PostFrameCommand(unsigned command) {
+    if (Shell()) Shell()->PostFrameCommand(command);
+}
+
+WaitCursor::WaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor() {
+    QApplication::restoreOverrideCursor();
+}
+
+void ShowWaitCursorUntilIdle() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // A zero timer fires after the events already posted.
+    QTimer::singleShot(0, qApp, [] { QApplication::restoreOverrideCursor(); });
+}
+
+bool IsListKey(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return true;
+        default:
+            return (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z);
+    }
+}
+
+ListKeyForwarder::ListKeyForwarder(QObject* parent) : QObject(parent) {}
+
+void ListKeyForwarder::Watch(CDevListBox* list) {
+    QWidget* widget = list ? list->ListWidget() : nullptr;
+    if (!widget) return;
+    widget->installEventFilter(this);
+    watched_.push_back({widget, list});
+}
+
+bool ListKeyForwarder::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (!IsListKey(key->key())) return false;
+    for (const Watched& entry : watched_) {
+        if (entry.widget == watched) {
+            entry.list->OnListKey(key->key());
+            return true;
+        }
+    }
+    return false;
+}
+
+void TrackHelpContext(QWidget* screen, uint32_t context) {
+    QObject::connect(qApp, &QApplication::focusChanged, screen, [screen, context](QWidget*, QWidget* now) {
+        if (now && (now == screen || screen->isAncestorOf(now)) && Shell()) Shell()->SetHelpContext(context);
+    });
+}

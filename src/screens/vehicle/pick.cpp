@@ -1,0 +1,406 @@
+#include "screens/vehicle/pick.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "data/current_vehicle.h"
+#include "data/disc_lib.h"
+#include "data/product_configuration.h"
+#include "data/product_family.h"
+#include "data/product_list.h"
+#include "data/vehicle_database.h"
+#include "platform/messages.h"
+#include "screens/screen_support.h"
+#include "screens/vehicle/pick_list_handover.h"
+#include "screens/vehicle/vehicle_resolution.h"
+#include "screens/vehicle/vehicle_selection.h"
+#include "shared/app_paths.h"
+#include "shared/controls.h"
+#include "shared/dev_list_box.h"
+#include "shared/error_report.h"
+#include "shared/pictures.h"
+#include "shared/screen_scaler.h"
+#include "ui_pick.h"
+#include "ui_pick_lists.h"
+
+namespace {
+
+const QString kListSection = QStringLiteral("Pick List");
+// The picture below the step buttons of the one-list screen.
+const QString kPickPicture = QStringLiteral("131");
+constexpr QPoint kPictureFallback(11, 276);
+constexpr int kPictureDrop = 5;
+constexpr int kColumnBlanks = 8;
+
+QString ProgramPath() {
+    QString path;
+    GetProgramPath(&path);
+    return path;
+}
+
+}  // namespace
+
+CPick::CPick(int templateId, QWidget* parent, const QRect& fitRect)
+    : CScalingDialog(g_pScreenScaler, templateId, parent, fitRect, true, false),
+      multipleLists_(templateId == kMultipleListsTemplate),
+      listFiles_(CurrentProductConfiguration().vehicleListFiles),
+      fitRect_(fitRect),
+      selection_(multipleLists_, listFiles_),
+      keys_(new ListKeyForwarder(this)) {
+    // A screen is a child of the frame, not a window of its own.
+    setWindowFlags(Qt::Widget);
+    if (multipleLists_) {
+        listsUi_ = std::make_unique<Ui::CPickLists>();
+        listsUi_->setupUi(this);
+    } else {
+        singleUi_ = std::make_unique<Ui::CPick>();
+        singleUi_->setupUi(this);
+    }
+    g_currentVehicle.vehicleChosen = false;
+    g_currentVehicle.saved.modelName.clear();
+
+    const int listIds[kSlotCount] = {kYearList, kMakeList, kModelList};
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        lists_[size_t(slot)] = std::make_unique<CDevListBox>(true);
+        if (slot != kYearSlot && !multipleLists_) continue;
+        lists_[size_t(slot)]->SetControl(listIds[slot], this);
+        lists_[size_t(slot)]->SetIniSource(kListSection, GetZovIniPath());
+        if (auto* list = qobject_cast<QListWidget*>(Control(listIds[slot]))) {
+            const int id = listIds[slot];
+            connect(list, &QListWidget::itemClicked, this, [this, id] { OnListSelChange(id); });
+        }
+    }
+    auto button = [this](int id, void (CPick::*handler)()) {
+        if (auto* b = qobject_cast<QPushButton*>(Control(id)))
+            connect(b, &QPushButton::clicked, this, handler);
+    };
+    button(kYearButton, &CPick::OnYearButton);
+    button(kMakeButton, &CPick::OnMakeButton);
+    button(kModelButton, &CPick::OnModelButton);
+    button(kOkButton, &CPick::OnPickOK);
+    button(kRepairButton, &CPick::OnRepairButton);
+    button(kOlvenmarkButton, &CPick::OnOlvenmarkButton);
+    TrackHelpContext(this, kHelpContext);
+    InitDialog();
+}
+
+CPick::~CPick() = default;
+
+QWidget* CPick::Control(int id) const {
+    return FindControl(this, id);
+}
+
+void CPick::Enable(int id, bool enable) {
+    if (QWidget* control = Control(id)) control->setEnabled(enable);
+}
+
+bool CPick::OnInitDialog() {
+    CScalingDialog::OnInitDialog();
+    if (listFiles_) {
+        Control(kRepairButton)->show();
+        Control(kOlvenmarkButton)->show();
+        Control(kOkButton)->hide();
+        SetVehicleDataMode(ProgramPath(), kVehicleListFiles);
+    }
+    if (DiscLibGetProductCount(GetDiscLibrary()) == 0) {
+        ReportErrorBrief(kNoProductError, kSourceProgram, QString(), ZOV_HERE);
+        PostFrameCommand(kHomeCommand);
+        return false;
+    }
+    if (!OpenPickFiles()) {
+        PostFrameCommand(kHomeCommand);
+        return false;
+    }
+    selection_.RestoreCurrentVehicle();
+
+    if ((!Scaler() || !Scaler()->IsEnabled()) && !fitRect_.isEmpty()) setGeometry(fitRect_);
+    for (auto& list : lists_) {
+        if (!list->Owner()) continue;
+        list->Initialize(false);
+        keys_->Watch(list.get());
+        if (list->ListWidget()) list->ListWidget()->installEventFilter(this);
+    }
+    if (selection_.makeIndex >= 0) Enable(kMakeButton, true);
+    if (selection_.modelIndex >= 0) {
+        Enable(kModelButton, true);
+        EnableVehicleButtons(true);
+    }
+    SetVehicleCaption();
+
+    if (selection_.yearIndex < 0) {
+        SetStep(kStepYear);
+    } else if (selection_.makeIndex < 0) {
+        if (multipleLists_) {
+            SetStep(kStepYear);
+            FillList();
+        }
+        SetStep(kStepMake);
+    } else {
+        if (multipleLists_) {
+            SetStep(kStepYear);
+            FillList();
+            SetStep(kStepMake);
+            FillList();
+        }
+        SetStep(kStepModel);
+    }
+    FillList();
+    if (QListWidget* list = CurrentList()) list->setFocus();
+    return false;
+}
+
+CPick::ListSlot CPick::CurrentSlot() const {
+    if (multipleLists_ && selection_.step == kStepMake) return kMakeSlot;
+    if (multipleLists_ && selection_.step == kStepModel) return kModelSlot;
+    return kYearSlot;
+}
+
+QListWidget* CPick::CurrentList() const {
+    return lists_[CurrentSlot()]->ListWidget();
+}
+
+void CPick::SetStep(int step) {
+    selection_.step = step;
+    // The frame gives the focus to the screen: it goes to the list of the step.
+    setFocusProxy(CurrentList());
+}
+
+void CPick::FillList() {
+    const WaitCursor wait;
+    const ListSlot slot = CurrentSlot();
+    QListWidget* list = lists_[slot]->ListWidget();
+    if (!list) return;
+    rows_[slot] = selection_.Fill(selection_.step);
+    if (auto* label = qobject_cast<QLabel*>(Control(kStepLabel))) label->setText(rows_[slot].heading);
+    {
+        const QSignalBlocker quiet(list);
+        list->clear();
+        list->addItems(rows_[slot].rows);
+    }
+    SetColumnWidth(slot);
+    ShowSelectedRow(slot, rows_[slot].selectedRow);
+}
+
+void CPick::SetColumnWidth(ListSlot slot) {
+    QListWidget* list = lists_[slot]->ListWidget();
+    // Only the one list of the one-list screen has columns.
+    if (!list || multipleLists_) return;
+    const QFontMetrics metrics(lists_[slot]->ItemHeight() > 0 ? lists_[slot]->TextFont() : list->font());
+    const QString blanks(kColumnBlanks, QLatin1Char(' '));
+    int width = 0;
+    for (const QString& row : rows_[slot].rows)
+        width = std::max(width, metrics.horizontalAdvance(row + blanks));
+    if (width == 0) return;
+    int height = lists_[slot]->ItemHeight();
+    if (height <= 0) height = list->count() > 0 ? list->sizeHintForRow(0) : metrics.height();
+    list->setGridSize(QSize(width, height));
+}
+
+void CPick::ShowSelectedRow(ListSlot slot, int row) {
+    QListWidget* list = lists_[slot]->ListWidget();
+    if (row >= 0 && row < list->count()) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        list->scrollToItem(list->item(row));
+    } else if (list->count() > 0) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    }
+    list->show();
+    if (QListWidget* current = CurrentList()) current->setFocus();
+    update();
+}
+
+bool CPick::event(QEvent* event) {
+    if (event->type() == platform::MessageEvent::Type()) {
+        const auto* message = static_cast<platform::MessageEvent*>(event);
+        const unsigned id = message->command();
+        if (message->message() == platform::WM_COMMAND && (message->wParam() >> 16) == kListSelChange &&
+            (id == kYearList || id == kMakeList || id == kModelList)) {
+            OnListSelChange(int(id));
+            return true;
+        }
+    }
+    return CScalingDialog::event(event);
+}
+
+bool CPick::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            if (lists_[size_t(slot)]->ListWidget() == watched) OnListKillFocus(ListSlot(slot));
+        }
+    }
+    return CScalingDialog::eventFilter(watched, event);
+}
+
+void CPick::OnListSelChange(int controlId) {
+    const ListSlot slot = controlId == kYearList   ? kYearSlot
+                          : controlId == kMakeList ? kMakeSlot
+                                                   : kModelSlot;
+    const int step = controlId == kYearList   ? (multipleLists_ ? int(kStepYear) : selection_.step)
+                     : controlId == kMakeList ? int(kStepMake)
+                                              : int(kStepModel);
+    SetStep(step);
+    QListWidget* list = lists_[slot]->ListWidget();
+    const int row = list ? list->currentRow() : -1;
+    if (row < 0 || !list->item(row)->isSelected()) return;
+    switch (step) {
+        case kStepYear:
+            Enable(kMakeButton, true);
+            ApplyOutcome(selection_.Choose(kStepYear, row, rows_[slot]));
+            SetStep(kStepMake);
+            FillList();
+            if (multipleLists_) OnModelButton();
+            break;
+        case kStepMake:
+            Enable(kMakeButton, true);
+            Enable(kModelButton, true);
+            ApplyOutcome(selection_.Choose(kStepMake, row, rows_[slot]));
+            OnModelButton();
+            break;
+        case kStepModel:
+            ApplyOutcome(selection_.Choose(kStepModel, row, rows_[slot]));
+            if (!listFiles_) OnPickOK();
+            break;
+        default:
+            break;
+    }
+}
+
+void CPick::ApplyOutcome(const PickOutcome& outcome) {
+    if (outcome.makeLost) {
+        Enable(kModelButton, false);
+        if (multipleLists_ && lists_[kModelSlot]->ListWidget()) {
+            lists_[kModelSlot]->ListWidget()->clear();
+            rows_[kModelSlot] = PickRows();
+        }
+    }
+    SetVehicleCaption();
+    EnableVehicleButtons(outcome.allChosen);
+}
+
+void CPick::OnListKillFocus(ListSlot slot) {
+    QListWidget* list = lists_[slot]->ListWidget();
+    if (!list || !list->selectedItems().isEmpty()) return;
+    const int step = multipleLists_ ? int(slot) + kStepYear : selection_.step;
+    const QString& name = step == kStepYear   ? g_currentVehicle.yearName
+                          : step == kStepMake ? g_currentVehicle.makeName
+                                              : g_currentVehicle.modelName;
+    const int row = PickSelection::FindRow(rows_[slot], name);
+    if (row < 0 || row >= list->count()) return;
+    // Selected again where it stands, without scrolling.
+    const int top = list->verticalScrollBar()->value();
+    const int left = list->horizontalScrollBar()->value();
+    {
+        const QSignalBlocker quiet(list);
+        list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    }
+    list->verticalScrollBar()->setValue(top);
+    list->horizontalScrollBar()->setValue(left);
+}
+
+void CPick::EnableVehicleButtons(bool enable) {
+    Enable(kOkButton, enable);
+    Enable(kRepairButton,
+           enable && IsProductAvailable(GetDiscLibrary(), QString::fromLatin1(kRepairProductType)));
+    Enable(kOlvenmarkButton,
+           enable && IsProductAvailable(GetDiscLibrary(), QString::fromLatin1(kEstimateProductType)));
+    selection_.PrepareVehicleCodes();
+    if (!enable) return;
+    const CurrentVehicle& vehicle = g_currentVehicle;
+    PickListEntry entry;
+    entry.yearName = vehicle.yearName;
+    entry.makeName = vehicle.makeName;
+    entry.modelName = vehicle.modelName;
+    entry.yearCode = vehicle.yearCode;
+    entry.makeCode = vehicle.makeCode;
+    entry.modelGroupCode = vehicle.modelGroupCode;
+    WritePickListHandOver(entry);
+}
+
+void CPick::SetVehicleCaption() {
+    if (auto* line = qobject_cast<QLabel*>(Control(kVehicleLine))) line->setText(selection_.VehicleCaption());
+}
+
+void CPick::OnYearButton() {
+    SetStep(kStepYear);
+    FillList();
+}
+
+void CPick::OnMakeButton() {
+    SetStep(kStepMake);
+    FillList();
+}
+
+void CPick::OnModelButton() {
+    SetStep(multipleLists_ && selection_.makeIndex < 0 ? kStepMake : kStepModel);
+    FillList();
+}
+
+void CPick::OnPickOK() {
+    selection_.PrepareVehicleCodes();
+    if (SelectVehicle(false)) PostVehicleChosen();
+}
+
+void CPick::OnRepairButton() {
+    SendToFrame(kRepairModeMessage);
+    selection_.PrepareVehicleCodes();
+    if (SelectVehicle(true)) PostVehicleChosen();
+}
+
+void CPick::OnOlvenmarkButton() {
+    SendToFrame(kEstimateModeMessage);
+    selection_.PrepareVehicleCodes();
+    if (!SelectVehicle(true)) return;
+    SaveCurrentVehicle();
+    PostVehicleChosen();
+}
+
+void CPick::PostVehicleChosen() {
+    ShowWaitCursorUntilIdle();
+    PostToFrame(kVehicleChosenMessage);
+}
+
+void CPick::OnOK() {
+    // Enter in a list chooses the item under the caret; buttons take Enter themselves.
+    QWidget* focus = focusWidget();
+    for (auto& list : lists_) {
+        if (list->ListWidget() && list->ListWidget() == focus) list->OnListKey(Qt::Key_Return);
+    }
+}
+
+void CPick::OnCancel() {
+    PostFrameCommand(kPreviousScreenCommand);
+}
+
+void CPick::ScaleToScreen(const QRect& fitRect) {
+    CScalingDialog::ScaleToScreen(fitRect);
+    for (auto& list : lists_) {
+        if (list->Owner()) list->LoadFont();
+    }
+    SetColumnWidth(kYearSlot);
+}
+
+void CPick::paintEvent(QPaintEvent* event) {
+    CScalingDialog::paintEvent(event);
+    if (multipleLists_) return;
+    const QImage picture = LoadBitmapResource(kPickPicture);
+    if (picture.isNull()) return;
+    QPoint at = kPictureFallback;
+    const QWidget* group = Control(kChooseGroup);
+    const QWidget* list = Control(kYearList);
+    if (group && list) {
+        const QRect g = group->geometry();
+        const QRect l = list->geometry();
+        at = QPoint(g.center().x() - picture.width() / 2,
+                    (g.bottom() + l.bottom()) / 2 - picture.height() / 2 + kPictureDrop);
+    }
+    QPainter painter(this);
+    painter.drawImage(at, picture);
+}

@@ -1,0 +1,104 @@
+// CPick: the vehicle selection screen, where the user chooses a year, a make and a model. The frame
+// creates it as its current screen (template 12151: one list that shows years, makes and models in
+// turn; 12154: three lists side by side) and owns it. When a vehicle is chosen and accepted the
+// screen posts kVehicleChosenMessage to the frame, which opens the category screen. In the list-file
+// mode the lists come from the list files and Repair or Olvenmark accepts the vehicle, with Model
+// Selection for a model group.
+//
+// Every choice updates g_currentVehicle at once, and a complete choice is written to PICKLIST.INI.
+// What the screen computes is PickSelection's; the screen shows it. Failures to open the vehicle files
+// or a missing product are reported, and the frame is sent Home.
+//
+// Keys: the list keys work in the lists (arrows move, letters find, Enter or Space choose); Tab moves
+// between the lists and buttons; Alt with Y, M, O goes to the year, make or model step; Escape goes to
+// the previous screen.
+#pragma once
+
+#include <QPointer>
+#include <array>
+#include <memory>
+
+#include "screens/vehicle/pick_selection.h"
+#include "shared/scaling_dialog.h"
+
+class CDevListBox;
+class ListKeyForwarder;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace Ui {
+class CPick;
+class CPickLists;
+}  // namespace Ui
+
+class CPick : public CScalingDialog {
+    Q_OBJECT
+public:
+    static constexpr int kSingleListTemplate = 12151;
+    static constexpr int kMultipleListsTemplate = 12154;
+    static constexpr int kYearList = 101;
+    static constexpr int kMakeList = 148;
+    static constexpr int kModelList = 236;
+    static constexpr int kYearButton = 116;
+    static constexpr int kMakeButton = 117;
+    static constexpr int kModelButton = 118;
+    static constexpr int kStepLabel = 124;
+    static constexpr int kVehicleLine = 125;
+    static constexpr int kChooseGroup = 283;
+    static constexpr int kOkButton = 336;
+    static constexpr int kRepairButton = 407;
+    static constexpr int kOlvenmarkButton = 408;
+    static constexpr uint32_t kHelpContext = 0x20066;
+
+    // fitRect: the frame's screen rectangle, in the parent's coordinates.
+    CPick(int templateId, QWidget* parent, const QRect& fitRect);
+    ~CPick() override;
+
+    void ScaleToScreen(const QRect& fitRect) override;
+
+    const PickSelection& Selection() const { return selection_; }
+    int Step() const { return selection_.step; }
+    QListWidget* CurrentList() const;
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    enum ListSlot { kYearSlot = 0, kMakeSlot = 1, kModelSlot = 2, kSlotCount = 3 };
+
+    void SetStep(int step);
+    ListSlot CurrentSlot() const;
+    void FillList();
+    void SetColumnWidth(ListSlot slot);
+    void ShowSelectedRow(ListSlot slot, int row);
+    void OnListSelChange(int controlId);
+    void OnListKillFocus(ListSlot slot);
+    void ApplyOutcome(const PickOutcome& outcome);
+    void EnableVehicleButtons(bool enable);
+    void SetVehicleCaption();
+    void OnYearButton();
+    void OnMakeButton();
+    void OnModelButton();
+    void OnPickOK();
+    void OnRepairButton();
+    void OnOlvenmarkButton();
+    void PostVehicleChosen();
+    QWidget* Control(int id) const;
+    void Enable(int id, bool enable);
+
+    std::unique_ptr<Ui::CPick> singleUi_;
+    std::unique_ptr<Ui::CPickLists> listsUi_;
+    bool multipleLists_;
+    bool listFiles_;
+    QRect fitRect_;
+    PickSelection selection_;
+    std::array<std::unique_ptr<CDevListBox>, kSlotCount> lists_;
+    std::array<PickRows, kSlotCount> rows_;
+    ListKeyForwarder* keys_;
+};

@@ -1,0 +1,190 @@
+// Fixtures for the screen tests: a stand-in frame that records what the screens ask of it, a disc
+// library with the repair and estimating products over one data directory, the product library,
+// and a small vehicle database (C:\DATA) of three years, three makes and a model group.
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QList>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "data/current_vehicle.h"
+#include "data/data_source.h"
+#include "data/disc_library.h"
+#include "data/disc_mediator.h"
+#include "data/navigation_state.h"
+#include "data/product_configuration.h"
+#include "data/product_list.h"
+#include "platform/ini_file.h"
+#include "platform/message_box.h"
+#include "platform/messages.h"
+#include "platform/string_table.h"
+#include "shared/app_paths.h"
+#include "shared/screen_scaler.h"
+#include "shared/shell_link.h"
+#include "vehicle_db_support.h"
+
+namespace screen_test {
+
+// The frame's window: keeps the private messages posted to it.
+class FrameWindow : public QWidget {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() == platform::MessageEvent::Type()) {
+            messages << static_cast<platform::MessageEvent*>(event)->message();
+            return true;
+        }
+        return QWidget::event(event);
+    }
+    QList<unsigned> messages;
+};
+
+class FakeFrame : public ShellLink {
+public:
+    FakeFrame() { SetShell(this); }
+    ~FakeFrame() override { SetShell(nullptr); }
+
+    QWidget* FrameWindow() override { return &window; }
+    void EnableToolbar(int mode) override { toolbarModes << mode; }
+    void ShowOwnedPopups(bool) override {}
+    void PostFrameCommand(unsigned command) override { commands << command; }
+    void SetHelpContext(uint32_t context) override { helpContext = context; }
+    void ShowHelp() override {}
+    int GetViewedTitleCount() override { return int(viewed.size()); }
+    int GetViewedTitle(int position) override { return viewed.value(position, -1); }
+    void ClearViewedTitles() override {
+        viewed.clear();
+        ++viewedCleared;
+    }
+    void SetPendingTitleIndex(int16_t index) override { pendingTitle = index; }
+    void SetRecordNextArticle(bool record) override { recordNext = record; }
+    platform::ResourceLibrary* LoadResolutionDll(int type) override {
+        resolutionTypes << type;
+        return resolution.get();
+    }
+
+    screen_test::FrameWindow window;
+    QList<int> toolbarModes;
+    QList<unsigned> commands;
+    uint32_t helpContext = 0;
+    QList<int> viewed;
+    int viewedCleared = 0;
+    int pendingTitle = -2;
+    bool recordNext = false;
+    QList<int> resolutionTypes;
+    std::unique_ptr<platform::ResourceLibrary> resolution;
+};
+
+// Years 1990 to 1992; CHEVROLET (1) in 1990 and 1991, FORD (2) in 1991, BUICK (3) in 1992. Model group
+// 500 "F-BODY" holds CAMARO and FIREBIRD in 1991 (membership records carry no vehicle index); NOVA
+// carries only a data set that is not offered.
+inline const std::vector<vehicle_test::Vehicle> kVehicles = {
+    {90, 1, 0, 10, 0x80, 1},     {90, 1, 0, 11, 0x80, 2}, {91, 1, 0, 10, 0x80, 3},
+    {91, 1, 500, 10, 0x80, 0},   {91, 1, 0, 12, 0x80, 4}, {91, 1, 0, 13, 0x80, 5},
+    {91, 1, 500, 13, 0x80, 0},   {91, 1, 0, 14, 0x20, 6}, {91, 2, 0, 20, 0x80, 7},
+    {91, 2, 32001, 20, 0x80, 0}, {92, 3, 0, 30, 0x80, 8},
+};
+
+inline const std::vector<vehicle_test::Name> kNames = {
+    {1, 90, 0, 0, "1990"},
+    {1, 91, 0, 0, "1991"},
+    {1, 92, 0, 0, "1992"},
+    {2, 0, 1, 0, "CHEVROLET"},
+    {2, 0, 2, 0, "FORD"},
+    {2, 0, 3, 0, "BUICK"},
+    {3, 90, 1, 10, "CAMARO"},
+    {3, 90, 1, 11, "CORVETTE"},
+    {3, 91, 1, 10, "CAMARO"},
+    {3, 91, 1, 12, "MALIBU"},
+    {3, 91, 1, 13, "FIREBIRD FORMULA TRANS AM CONVERTIBLE"},
+    {3, 91, 1, 14, "NOVA"},
+    {3, 91, 2, 20, "MUSTANG"},
+    {3, 92, 3, 30, "REGAL"},
+    {9, 91, 1, 500, "F-BODY"},
+};
+
+class ScreenTest : public vehicle_test::VehicleDbTest {
+protected:
+    void SetUp() override {
+        VehicleDbTest::SetUp();
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZOV_BIN_DIR "/RVKRES.DLL"),
+                                cRoot + QStringLiteral("/ZOV/RVKRES.DLL")));
+        SetProductLibrary(platform::ResourceLibrary::Load(QStringLiteral("C:\\ZOV\\RVKRES.DLL")));
+        ASSERT_NE(ProductLibrary(), nullptr);
+        for (const char* folder : {"/HOST", "/WINDOWS"})
+            QDir().mkpath(cRoot + QLatin1String(folder));
+        SetHostDirectory(QStringLiteral("C:\\HOST"));
+        platform::FlushProfileCache();
+        MakeDiscLibrary();
+        g_currentVehicle = CurrentVehicle();
+        g_navigationState = NavigationState();
+        SetProductConfiguration(ProductConfiguration());
+        g_pScreenScaler = CreateScreenScaler(false);
+        platform::MessageBoxScript::begin();
+        put(QStringLiteral("DATA/VEHICLE.DAT"), vehicle_test::VehicleFile(kVehicles));
+        put(QStringLiteral("DATA/INDEX2.IDX"), vehicle_test::NameFile(kNames));
+    }
+    void TearDown() override {
+        platform::MessageBoxScript::end();
+        DeleteScreenScaler(g_pScreenScaler);
+        g_pScreenScaler = nullptr;
+        SetDiscLibrary(nullptr);
+        discLibrary.reset();
+        SetProductLibrary(nullptr);
+        SetProductConfiguration(ProductConfiguration());
+        VehicleDbTest::TearDown();
+    }
+
+    // The repair and estimating products, both with their index files in C:\DATA.
+    void MakeDiscLibrary() {
+        discLibrary = std::make_unique<CDiscMediator>();
+        discLibrary->SetLibraryDirectory(QStringLiteral("C:\\HOST"));
+        discLibrary->library =
+            std::make_unique<CDiscLibrary>(*discLibrary, QStringLiteral("VYD 102 KOBUL 101"));
+        for (const char* code : {"VYD", "KOBUL"}) {
+            discLibrary->library->products.push_back(
+                {QLatin1String(code), QLatin1String(code), "SET", "", 1});
+            auto source = std::make_unique<CDataSource>();
+            source->productCode = QLatin1String(code);
+            source->discNumber = 1;
+            source->destIndexPath = QStringLiteral("C:\\DATA");
+            discLibrary->library->dataSources.push_back(std::move(source));
+        }
+        SetDiscLibrary(discLibrary.get());
+        FillProductLists(false);
+    }
+
+    // The program's messages shown since the test began.
+    static QStringList Boxes() {
+        QStringList texts;
+        for (const platform::MessageBoxRecord& box : platform::MessageBoxScript::shown())
+            texts << box.text;
+        return texts;
+    }
+
+    QString PickList(const QString& section, const char* key) const {
+        return platform::GetProfileString(QStringLiteral("PICKLIST.INI"), section, QLatin1String(key));
+    }
+
+    FakeFrame frame;
+    std::unique_ptr<CDiscMediator> discLibrary;
+};
+
+// Runs a handler on the next modal dialog, once it is up.
+inline void OnNextDialog(std::function<void(QDialog*)> handler) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, handler] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        handler(dialog);
+    });
+    poll->start();
+}
+
+}  // namespace screen_test
