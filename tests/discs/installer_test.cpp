@@ -166,10 +166,10 @@ protected:
 };
 
 TEST_F(Installer, LaysOutWhatTheStartUpAndTheDiscLibraryRead) {
-    WriteDisc(Folder("one"),
-              {1,
-               "001",
-               {{"VYD", "1,2", {"ENGINE", "BRAKES", "TOP TEN"}}, {"VYI", "1", {"Brakes and ABS", "BODY"}}}});
+    WriteDisc(Folder("one"), {1,
+                              "001",
+                              {{"VYD", "1,2", {"ENGINE", "BRAKES", "TOP TEN", "TSB & SERVICE INFORMATION"}},
+                               {"VYI", "1", {"Brakes and ABS", "BODY"}}}});
     WriteDisc(Folder("two"), {2, "001", {{"VYD", "1,2"}}, false});
     const InstallRun run = Install({Folder("one"), Folder("two")});
     ASSERT_EQ(run.exitCode, 0) << run.errorLines.join(u'\n').toStdString();
@@ -237,8 +237,9 @@ TEST_F(Installer, LaysOutWhatTheStartUpAndTheDiscLibraryRead) {
     DiscLibDestroy(library);
     SetDiscLibrary(nullptr);
 
-    // One button per category of both products; the top ten has its own.
-    EXPECT_EQ(ButtonNames(), QStringList({"ENGINE", "BRAKES", "BODY"}));
+    // One button per category of both products (a long name cut to the words the category list
+    // keeps of it); the top ten has its own.
+    EXPECT_EQ(ButtonNames(), QStringList({"ENGINE", "BRAKES", "TSB & SERVICE", "BODY"}));
     EXPECT_EQ(Value("C:\\ZOV\\DISCINFO.TXT", "VYSDISC2", "SilkScreenID"), "VYS-2");
     EXPECT_EQ(Value(kSharedIni, "VYD", "SequenceNumber"), "001");
 }

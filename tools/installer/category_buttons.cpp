@@ -37,6 +37,15 @@ QString ButtonSection(int n) {
     return QStringLiteral("Button%1").arg(n);
 }
 
+// The category list holds the first 24 characters of a name, and a button matches the categories
+// that begin with its name: a longer name is cut back to its last whole word within them.
+QString ButtonName(const QString& category) {
+    if (category.size() <= kCategoryNameLength) return category;
+    const QString listed = category.left(kCategoryNameLength);
+    const qsizetype blank = listed.lastIndexOf(u' ');
+    return (category[kCategoryNameLength] == u' ' || blank <= 0 ? listed : listed.left(blank)).trimmed();
+}
+
 // A button stands for every category whose name begins with the button's name.
 bool IsNamed(const QString& category, const QStringList& buttons) {
     return std::any_of(buttons.begin(), buttons.end(), [&](const QString& button) {
@@ -88,7 +97,7 @@ QStringList ReadCategoryNames(const QString& nameFileDosPath) {
         if (record.data.size() < kNameRecordLength || record.data[0] != kCategoryType) continue;
         QByteArray bytes = record.data.mid(kNameOffset, kNameLength);
         if (const qsizetype end = bytes.indexOf('\0'); end >= 0) bytes.truncate(end);
-        const QString name = platform::FromCp1252(bytes).left(kCategoryNameLength).trimmed();
+        const QString name = platform::FromCp1252(bytes).trimmed();
         if (!name.isEmpty()) categories.emplace_back(uint8_t(record.data[1]), name);
     }
     std::stable_sort(categories.begin(), categories.end(),
@@ -124,13 +133,13 @@ void WriteCategoryButtons(const Layout& layout, const QList<InstalledProduct>& p
         named.append(buttons.value(ButtonSection(n), QStringLiteral("Name")));
     int total = count;
     for (const QString& category : categories) {
-        if (IsNamed(category, named)) continue;
+        if (IsNamed(category.left(kCategoryNameLength), named)) continue;
         if (total == kMaxCategoryButtons) {
             notes->append(QStringLiteral("category %1: no room for another button").arg(category));
             continue;
         }
-        AddButton(buttons, ++total, category);
-        named.append(category);
+        AddButton(buttons, ++total, ButtonName(category));
+        named.append(ButtonName(category));
     }
     if (total != count || !buttons.has(kGeneral, QStringLiteral("ButtonCount")))
         buttons.set(kGeneral, QStringLiteral("ButtonCount"), QString::number(total));

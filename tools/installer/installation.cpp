@@ -59,6 +59,7 @@ QString Describe(const SurveyedDisc& disc) {
     QStringList codes;
     for (const SurveyedProduct& product : disc.products)
         codes << product.code;
+    codes.sort();
     return QStringLiteral("%1: %2 (set %3, disc %4, release %5: %6)")
         .arg(disc.drive)
         .arg(disc.folder, disc.setCode)
@@ -165,10 +166,11 @@ InstallResult Install(const InstallRequest& request) {
         result.error = failures.first();
         return result;
     }
+    QStringList summary{QStringLiteral("%1 installed in %2: host and programs in %3, index files in %4")
+                            .arg(strings.title, home, layout->hostDirectory, layout->indexDirectory)};
     for (const SurveyedDisc& disc : survey.discs)
-        result.notes.prepend(Describe(disc));
-    result.notes.prepend(QStringLiteral("%1 installed in %2: host and programs in %3, index files in %4")
-                             .arg(strings.title, home, layout->hostDirectory, layout->indexDirectory));
+        summary.append(Describe(disc));
+    result.notes = summary + result.notes;
     return result;
 }
 
