@@ -67,7 +67,7 @@ TEST(ArticleLocator, TitleTests) {
         EXPECT_TRUE(IsTopTenArticle(CArticleLocator("A.A", 0, 0, title, 0, {}, 0, false))) << title;
     for (const char* title : {"TOP TEN ITEMS", "TOP", ""})
         EXPECT_FALSE(IsTopTenArticle(CArticleLocator("A.A", 0, 0, title, 0, {}, 0, false))) << title;
-    for (const char* title : {"gm carb spec", "GM CARB SPEC 1978 QUADRAJET"})
+    for (const char* title : {"gm carb spec", "GM CARB SPEC 1978 4-BARREL"})
         EXPECT_TRUE(IsCarburettorTitle(title)) << title;
     for (const char* title : {"GM CARB", "GM CARBURETOR", " GM CARB SPEC", ""})
         EXPECT_FALSE(IsCarburettorTitle(title)) << title;
