@@ -13,26 +13,50 @@
 
 #include "picture_readme.h"
 #include "shared/pictures.h"
+#include "shared/screen_scaler.h"
 
 namespace {
 
 const QString kSource = QStringLiteral(ZOV_SOURCE_DIR);
 const QString kPictures = kSource + QStringLiteral("/resources/pictures");
-const QStringList kFolders = {kPictures, kSource + QStringLiteral("/resources/product/bitmaps"),
-                              kSource + QStringLiteral("/resources/product/icons")};
+const QString kResolution = kSource + QStringLiteral("/resources/resolution");
 const QSize kToolImage(50, 40);
 // What the menu, tool and status bars of a 640 by 480 frame leave for a screen, with room to spare.
 const QRect kCategoryScreen(0, 0, 640, 360);
 constexpr int kAnchorTolerance = 1;
 
-// Each picture by name, with the path of its file.
-QMap<QString, QString> AllPictures() {
-    QMap<QString, QString> pictures;
-    for (const QString& folder : kFolders) {
+// The resolution libraries with the screen each is for, in the screen scaler's order.
+struct ResolutionLibrary {
+    const char* name;
+    QSize screen;
+};
+const ResolutionLibrary kResolutionLibraries[] = {{"ZOV640", {640, 480}},
+                                                  {"ZOV800", {800, 600}},
+                                                  {"ZOV1024", {1024, 768}},
+                                                  {"ZOV1280S", {1280, 960}},
+                                                  {"ZOV1280", {1280, 1024}}};
+
+// Every picture file by its file name (the resolution libraries hold the same names).
+QMultiMap<QString, QString> AllPictures() {
+    QStringList folders = {kPictures, kSource + QStringLiteral("/resources/product/bitmaps"),
+                           kSource + QStringLiteral("/resources/product/icons")};
+    for (const auto& library : kResolutionLibraries)
+        folders << kResolution + u'/' + QLatin1String(library.name) + QStringLiteral("/bitmaps");
+    QMultiMap<QString, QString> pictures;
+    for (const QString& folder : folders) {
         for (const QFileInfo& file : QDir(folder).entryInfoList({QStringLiteral("*.svg")}, QDir::Files))
             pictures.insert(file.fileName(), file.filePath());
     }
     return pictures;
+}
+
+// Where an element's centre lands in the picture's own pixels.
+QPointF ElementCentre(QSvgRenderer& renderer, const QString& id) {
+    const QPointF user = renderer.transformForElement(id).mapRect(renderer.boundsOnElement(id)).center();
+    const QRectF view = renderer.viewBoxF();
+    const QSizeF size = renderer.defaultSize();
+    return {(user.x() - view.x()) * size.width() / view.width(),
+            (user.y() - view.y()) * size.height() / view.height()};
 }
 
 QImage Render(const QString& path) {
@@ -99,7 +123,7 @@ TEST_F(PicturesTest, ReadmeListsExactlyThePicturesThatExist) {
     const auto pictures = AllPictures();
     for (const QString& listed : readme_.files)
         EXPECT_TRUE(pictures.contains(listed)) << qPrintable(listed);
-    for (const QString& file : pictures.keys())
+    for (const QString& file : pictures.uniqueKeys())
         EXPECT_TRUE(readme_.files.contains(file)) << "not listed: " << qPrintable(file);
 }
 
@@ -111,7 +135,7 @@ TEST_F(PicturesTest, ProgramPicturesLoadByTheirResourceNames) {
 
 TEST_F(PicturesTest, ToolBarImagesHaveTheToolBarSize) {
     int seen = 0;
-    for (const QString& name : AllPictures().keys()) {
+    for (const QString& name : AllPictures().uniqueKeys()) {
         if (!name.startsWith(QStringLiteral("149_")) && !name.startsWith(QStringLiteral("FIGURETOOL_")))
             continue;
         EXPECT_EQ(QSvgRenderer(kPictures + u'/' + name).defaultSize(), kToolImage) << qPrintable(name);
@@ -174,8 +198,7 @@ TEST_F(PicturesTest, CalloutsEndOnThePartsTheyName) {
         const QString key = button.name.section(u' ', 0, 0).toLower();
         const QString anchor = QStringLiteral("anchor-") + key;
         ASSERT_TRUE(car.elementExists(anchor)) << qPrintable(button.name);
-        const QPointF centre =
-            car.transformForElement(anchor).mapRect(car.boundsOnElement(anchor)).center() + offset;
+        const QPointF centre = ElementCentre(car, anchor) + offset;
         EXPECT_LE(QLineF(centre, button.line.back()).length(), kAnchorTolerance) << qPrintable(button.name);
         EXPECT_TRUE(button.rect.contains(button.line.front()))
             << qPrintable(button.name) << " line starts outside";
@@ -184,6 +207,36 @@ TEST_F(PicturesTest, CalloutsEndOnThePartsTheyName) {
     for (const char* part : {"engine", "cooling", "electrical", "transmission", "brakes", "steering",
                              "heating", "interior", "body", "fuel", "suspension", "exhaust"})
         EXPECT_TRUE(named.count(part)) << part << " has no callout";
+}
+
+// The screen scales the car's offset and the callout points by the screen's factors and takes the
+// car of the resolution library as it is: each library's car must be stretched by those factors.
+TEST_F(PicturesTest, EveryResolutionLibraryHoldsTheCarScaledAsItsScreenScalesTheCallouts) {
+    const auto& zovbtn = Ini("ZOVBTN.INI");
+    const QPoint offset(picture_readme::IntValue(zovbtn, "Bitmap", "xOffset", 0),
+                        picture_readme::IntValue(zovbtn, "Bitmap", "yOffset", 0));
+    const auto buttons = picture_readme::Buttons(zovbtn, Ini("ZOV.INI"));
+    CScreenScaler scaler(true);
+    for (int index = 0; index < int(std::size(kResolutionLibraries)); ++index) {
+        const auto& library = kResolutionLibraries[index];
+        const QString folder = kResolution + u'/' + QLatin1String(library.name) + QStringLiteral("/bitmaps");
+        QSvgRenderer car(folder + QStringLiteral("/CATEGORY_CAR.svg"));
+        ASSERT_TRUE(car.isValid()) << library.name;
+        scaler.SetResolution(index);
+        for (const auto& button : buttons) {
+            if (button.line.empty()) continue;
+            const QString anchor = QStringLiteral("anchor-") + button.name.section(u' ', 0, 0).toLower();
+            const QPointF onScreen = ElementCentre(car, anchor) + scaler.ScalePoint(offset);
+            const QPoint expected = scaler.ScalePoint(button.line.back());
+            EXPECT_LE(QLineF(onScreen, expected).length(), 2 * kAnchorTolerance)
+                << library.name << ' ' << qPrintable(button.name);
+        }
+        for (const char* front : {"/front_screen_256.svg", "/front_screen_16.svg"}) {
+            const QSize size = QSvgRenderer(folder + QLatin1String(front)).defaultSize();
+            EXPECT_EQ(size.width(), library.screen.width()) << library.name << front;
+            EXPECT_LT(size.height(), library.screen.height()) << library.name << front;
+        }
+    }
 }
 
 TEST_F(PicturesTest, CategoryButtonsStayOnTheScreenApartAndTheirCalloutsStayClear) {

@@ -3,17 +3,24 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <cstdio>
 
 #include "picture_readme.h"
+#include "shared/screen_scaler.h"
 
 namespace shots {
 
 namespace {
 
-// The screen rectangle of a 640 by 480 frame: what the menu, tool and status bars leave.
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 387;
+// What the menu, tool and status bars leave of a screen for the category screen.
+constexpr int kBarsHeight = 93;
+// The screens drawn: resolution index and library.
+struct Resolution {
+    int index;
+    QSize screen;
+    const char* library;
+};
+const Resolution kResolutions[] = {
+    {0, {640, 480}, "ZOV640"}, {1, {800, 600}, "ZOV800"}, {4, {1280, 1024}, "ZOV1280"}};
 constexpr int kTocGap = 2;
 constexpr int kCalloutWidth = 2;
 
@@ -35,10 +42,14 @@ void DrawFace(QPainter& painter, const QRect& r, const QColor& back) {
     }
 }
 
-QImage Screen(const QString& pictures, const picture_readme::Readme& readme, qreal scale) {
+QImage Screen(const QString& pictures, const picture_readme::Readme& readme, const Resolution& resolution,
+              qreal scale) {
     const platform::IniDocument& zovbtn = readme.iniBlocks.value(QStringLiteral("ZOVBTN.INI"));
     const platform::IniDocument& zovIni = readme.iniBlocks.value(QStringLiteral("ZOV.INI"));
-    QImage image(QSize(kScreenWidth, kScreenHeight) * scale, QImage::Format_RGB32);
+    CScreenScaler scaler(true);
+    scaler.SetResolution(resolution.index);
+    const QSize screen(resolution.screen.width(), resolution.screen.height() - kBarsHeight);
+    QImage image(screen * scale, QImage::Format_RGB32);
     const QString general = QStringLiteral("General");
     image.fill(QColor(picture_readme::IntValue(zovbtn, general, "BackgroundRed", 255),
                       picture_readme::IntValue(zovbtn, general, "BackgroundGreen", 255),
@@ -46,11 +57,20 @@ QImage Screen(const QString& pictures, const picture_readme::Readme& readme, qre
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
-    QSvgRenderer car(pictures + "/CATEGORY_CAR.svg");
-    const QPoint offset(picture_readme::IntValue(zovbtn, "Bitmap", "xOffset", 0),
-                        picture_readme::IntValue(zovbtn, "Bitmap", "yOffset", 0));
+    QSvgRenderer car(pictures + "/../resolution/" + resolution.library + "/bitmaps/CATEGORY_CAR.svg");
+    const QPoint offset = scaler.ScalePoint(QPoint(picture_readme::IntValue(zovbtn, "Bitmap", "xOffset", 0),
+                                                   picture_readme::IntValue(zovbtn, "Bitmap", "yOffset", 0)));
     car.render(&painter, QRectF(offset, car.defaultSize()));
-    const auto buttons = picture_readme::Buttons(zovbtn, zovIni);
+    // The buttons as the screen scales them: positions and points by the factors, the font by its height.
+    platform::IniDocument scaledFont = zovIni;
+    const int fontHeight = picture_readme::IntValue(zovIni, "Category Button", "FontHeight", 20);
+    scaledFont.setValue("Category Button", "FontHeight", QString::number(scaler.ScaleFontHeight(fontHeight)));
+    auto buttons = picture_readme::Buttons(zovbtn, scaledFont);
+    for (auto& button : buttons) {
+        button.rect.moveTopLeft(scaler.ScalePoint(button.rect.topLeft()));
+        for (QPoint& point : button.line)
+            point = scaler.ScalePoint(point);
+    }
     const QColor calloutColour(picture_readme::IntValue(zovbtn, "Callout Line", "Red", 0),
                                picture_readme::IntValue(zovbtn, "Callout Line", "Green", 0),
                                picture_readme::IntValue(zovbtn, "Callout Line", "Blue", 0));
@@ -60,7 +80,7 @@ QImage Screen(const QString& pictures, const picture_readme::Readme& readme, qre
             painter.drawLine(button.line[i - 1], button.line[i]);
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const QFont font = picture_readme::ButtonFont(zovIni);
+    const QFont font = picture_readme::ButtonFont(scaledFont);
     for (const auto& button : buttons) {
         const QString n = QString::number(button.color);
         const QColor back =
@@ -70,11 +90,9 @@ QImage Screen(const QString& pictures, const picture_readme::Readme& readme, qre
         painter.setFont(font);
         painter.setPen(fore);
         painter.drawText(button.rect, Qt::AlignCenter | Qt::TextSingleLine, button.name);
-        std::printf("%-16s %3d,%3d %3dx%2d\n", qPrintable(button.name), button.rect.x(), button.rect.y(),
-                    button.rect.width(), button.rect.height());
     }
-    const QPoint toc(picture_readme::IntValue(zovbtn, "TOC Button", "Left", 571),
-                     picture_readme::IntValue(zovbtn, "TOC Button", "Top", 281));
+    const QPoint toc = scaler.ScalePoint(QPoint(picture_readme::IntValue(zovbtn, "TOC Button", "Left", 571),
+                                                picture_readme::IntValue(zovbtn, "TOC Button", "Top", 281)));
     QSvgRenderer tocPicture(pictures + "/TOCU.svg");
     QSvgRenderer topTenPicture(pictures + "/TOP10U.svg");
     tocPicture.render(&painter, QRectF(toc, tocPicture.defaultSize()));
@@ -89,9 +107,16 @@ int WriteCategoryScreens(const QString& pictures, const QString& out) {
     const picture_readme::Readme readme = picture_readme::Read(pictures + "/README.md");
     if (!readme.iniBlocks.contains(QStringLiteral("ZOVBTN.INI"))) return 0;
     int written = 0;
-    for (qreal scale : {1.0, 2.0}) {
-        const QImage image = Screen(pictures, readme, scale);
-        written += image.save(QStringLiteral("%1/category_screen_%2x.png").arg(out).arg(int(scale))) ? 1 : 0;
+    for (const Resolution& resolution : kResolutions) {
+        for (qreal scale : {1.0, 2.0}) {
+            if (resolution.index != 0 && scale != 1.0) continue;
+            const QImage image = Screen(pictures, readme, resolution, scale);
+            const QString name = QStringLiteral("%1/category_screen_%2_%3x.png")
+                                     .arg(out)
+                                     .arg(resolution.screen.width())
+                                     .arg(int(scale));
+            written += image.save(name) ? 1 : 0;
+        }
     }
     return written;
 }

@@ -8,16 +8,17 @@ import car
 from svg import AMBER, AMBER_DARK, PAPER, circle, document, el, gradient, group, line, path, rect, text
 
 WIDTH, HEIGHT = 1280, 956
-TITLE = "Quendral"
+TITLE = "Varokin"
 # The title row: the emblem, then the title with the subtitle under it, centred as a whole.
-EMBLEM_X = 482
-TEXT_X = 542
+EMBLEM_X = 517
+TEXT_X = 577
 TITLE_Y = 386  # baseline of the title
+TITLE_WIDTH = 217  # of the title in Liberation Sans bold, 60 px
 SUBTITLE = "Repair Information"
 
 
 def emblem(cx, cy, r, ring, hub, tail, cut):
-    """The product mark: a wheel with a spanner for the tail of a Q; cut is the ground colour
+    """The product mark: a wheel with a spanner reaching out of it; cut is the ground colour
     that opens the spanner's jaw."""
     parts = [el("line", x1=cx + r * 0.5, y1=cy + r * 0.5, x2=cx + r * 1.08, y2=cy + r * 1.08, stroke=tail,
                 stroke_width=r * 0.34, stroke_linecap="round"),
@@ -47,7 +48,9 @@ def grid(colour, minor, major, minor_opacity, major_opacity):
     return "".join(parts)
 
 
-def front_screen(full_colour):
+def front_screen(full_colour, view=None):
+    """The whole picture, or with view (x, y, width, height) the part of it that one screen size
+    shows, as a picture of that size."""
     car_scale = 1.2
     car_x = 640 - car.WIDTH * car_scale / 2
     car_y = 448
@@ -87,10 +90,13 @@ def front_screen(full_colour):
         tail_cut = "#000080"
         shadow = ""
     title = (shadow + text(TEXT_X, TITLE_Y, TITLE, 60, title_colour, anchor="start") +
-             rect(TEXT_X + 2, TITLE_Y + 14, 284, 3, fill=sub_colour) +
+             rect(TEXT_X + 2, TITLE_Y + 14, TITLE_WIDTH - 2, 3, fill=sub_colour) +
              text(TEXT_X + 2, TITLE_Y + 42, SUBTITLE, 21, sub_colour, anchor="start"))
     mark = emblem(EMBLEM_X, TITLE_Y - 20, 31, ring, hub, tail, tail_cut)
     body = backdrop + glow + car.draw(look, car_x, car_y, car_scale) + mark + title
+    if view:
+        x, y, w, h = view
+        return document(w, h, body, f"{TITLE} front screen", defs, view=f"{x} {y} {w} {h}")
     return document(WIDTH, HEIGHT, body, f"{TITLE} front screen", defs)
 
 

@@ -20,6 +20,14 @@ from svg import (BLUE, BLUE_DARK, GREYED, INK, NORMAL, RADIUS, STEEL_DARK, STROK
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 PICTURES = os.path.join(ROOT, "resources", "pictures")
 PRODUCT = os.path.join(ROOT, "resources", "product")
+RESOLUTION = os.path.join(ROOT, "resources", "resolution")
+
+# The resolution libraries and their screens. Each holds the front screens cut to what its screen
+# shows between the tool bar and the status bar, and the category car scaled as the screen scales
+# its buttons (by width and by height against 640 by 480).
+RESOLUTIONS = [("ZOV640", 640, 480), ("ZOV800", 800, 600), ("ZOV1024", 1024, 768), ("ZOV1280S", 1280, 960),
+               ("ZOV1280", 1280, 1024)]
+BARS_HEIGHT = 93  # menu, tool and status bars
 
 TOOL_W, TOOL_H = 50, 40  # images of the tool-bar buttons (58 by 48)
 GLYPH = 32
@@ -173,12 +181,15 @@ HELP_FRAMES = [(("8008", "8009"), 40), (("275", "276"), 56), (("8011", "8010"), 
 CATEGORY_CAR_SCALE = 1.15
 
 
-def category_car():
+def category_car(x_factor=1.0, y_factor=1.0):
+    """The car at 640 by 480, or stretched by the factors of a larger screen (its viewBox stays
+    that of 640 by 480, so the anchors keep their coordinates)."""
     scale = CATEGORY_CAR_SCALE
     look = car.Look(outline=INK, body="#fbfcfe", glass="#dbe8f6", tyre="#33475e", rim="#c8d3e0",
                     detail="#7b8ea6", width=2.5 / scale, internals=car.CATEGORY_PARTS)
     w, h = round(car.WIDTH * scale), round(car.HEIGHT * scale)
-    return document(w, h, car.draw(look, scale=scale, anchors=True), "Category screen car")
+    return document(round(w * x_factor), round(h * y_factor), car.draw(look, scale=scale, anchors=True),
+                    "Category screen car", view=f"0 0 {w} {h}")
 
 
 def vehicle_picture():
@@ -221,6 +232,13 @@ def pictures():
     out.append((bitmaps, "front_screen_256", front.front_screen(full_colour=True)))
     out.append((bitmaps, "front_screen_16", front.front_screen(full_colour=False)))
     out.append((os.path.join(PRODUCT, "icons"), "IDI_APP_ICON", front.app_icon()))
+    for library, width, height in RESOLUTIONS:
+        folder = os.path.join(RESOLUTION, library, "bitmaps")
+        shown = height - BARS_HEIGHT
+        view = (640 - width // 2, 478 - shown // 2, width, shown)
+        out.append((folder, "front_screen_256", front.front_screen(True, view)))
+        out.append((folder, "front_screen_16", front.front_screen(False, view)))
+        out.append((folder, "CATEGORY_CAR", category_car(width / 640, height / 480)))
     return out
 
 
