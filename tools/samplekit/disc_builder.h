@@ -15,6 +15,8 @@
 //   DATA\                       DataDirectory, empty
 //
 // Every disc carries the same INDEX\ and PROM\ files, so that each one can serve the index copy.
+// The list-file mode reads the four list files from the program directory, where an installer
+// copies them from INDEX\.
 // Every product of the set lists all six directories in its label section, as "\INDEX" and so on.
 // From the label alone, an installer writes for product P the DATASRC.INI section [P]: Product=P,
 // SetCode=the label's SetCode, TextPath=TextDirectory, FigurePath=GraphicsDirectory,
