@@ -328,7 +328,7 @@ def star(p, s):
 
 
 def chip(p, s):
-    return chip_shape(p, s, 8, 8, 16)
+    return chip_shape(p, s, 6, 6, 20)
 
 
 def tag(p, s):

@@ -91,14 +91,24 @@ def glyph_content(name, w, h, size):
     return draw
 
 
+# Caption widths in Liberation Sans bold, for centring a glyph and its caption as one.
+CAPTION_WIDTHS = {"PROM": 36}
+CAPTION_GAP = 6
+
+
 def labelled_content(name, label, w, h, size, font, below):
-    """A glyph with a caption: below it (small keys) or to its right (wide keys)."""
+    """A glyph with a caption: below it (small keys) or to its right (wide keys; the pair is
+    centred when the caption's width is known, else it starts at the left)."""
     def draw(palette, ink, dx, dy):
         if below:
             gx, gy = (w - size) / 2, 4
             return (placed_glyph(name, palette, gx + dx, gy + dy, size, 1.25) +
                     text(w / 2 + dx, h - 5.5 + dy, label, font, ink))
         gx, gy = 9, (h - size) / 2
+        if label in CAPTION_WIDTHS:
+            gx = round((w - size - CAPTION_GAP - CAPTION_WIDTHS[label]) / 2)
+            return (placed_glyph(name, palette, gx + dx, gy + dy, size, 1.5) +
+                    text(gx + size + CAPTION_GAP + dx, h / 2 + font * 0.36 + dy, label, font, ink, anchor="start"))
         return (placed_glyph(name, palette, gx + dx, gy + dy, size, 1.5) +
                 text(gx + size + 7 + dx, h / 2 + font * 0.36 + dy, label, font, ink, anchor="start"))
     return draw
@@ -158,7 +168,7 @@ ARTICLE_W, ARTICLE_H = 60, 30
 CATEGORY_KEYS = [("TOC", "book", "Contents"), ("TOP10", "star", "Top 10")]
 CATEGORY_KEY_W, CATEGORY_KEY_H = 60, 40
 
-PROM_W, PROM_H = 72, 30
+PROM_W, PROM_H = 76, 30
 
 # Vehicle screen's latching pairs: names of the up, down, focus, disabled and latched-focus
 # pictures, glyph and caption.
@@ -217,7 +227,7 @@ def pictures():
             out.append((PICTURES, base + state,
                         key_picture(CATEGORY_KEY_W, CATEGORY_KEY_H, state, content, label)))
     for state in "UDFX":
-        content = labelled_content("chip", "PROM", PROM_W, PROM_H, 16, 12, False)
+        content = labelled_content("chip", "PROM", PROM_W, PROM_H, 20, 12, False)
         out.append((PICTURES, "PROM" + state, key_picture(PROM_W, PROM_H, state, content, "PROM")))
     for names, glyph_name, label in TOGGLES:
         for name, state in zip(names, ("U", "L", "F", "X", "LF")):
