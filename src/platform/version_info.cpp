@@ -1,5 +1,6 @@
 #include "platform/version_info.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "platform/binary_reader.h"
@@ -103,9 +104,9 @@ std::optional<FileVersionInfo> ParseVersionInfo(const QByteArray& fileBytes) {
     return info;
 }
 
-std::optional<FileVersionInfo> ReadVersionInfo(const QString& dosPath) {
-    const QString real = RealPath(dosPath);
-    if (real.isEmpty()) return std::nullopt;
+namespace {
+
+std::optional<FileVersionInfo> ReadRealFile(const QString& real) {
     QFile file(real);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     // Programs can be large: look at the mapped file rather than a copy.
@@ -116,6 +117,19 @@ std::optional<FileVersionInfo> ReadVersionInfo(const QString& dosPath) {
         return info;
     }
     return ParseVersionInfo(file.readAll());
+}
+
+}  // namespace
+
+std::optional<FileVersionInfo> ReadVersionInfo(const QString& dosPath) {
+    const QString real = RealPath(dosPath);
+    if (real.isEmpty()) return std::nullopt;
+    return ReadRealFile(real);
+}
+
+std::optional<FileVersionInfo> OwnVersionInfo() {
+    static const std::optional<FileVersionInfo> own = ReadRealFile(QCoreApplication::applicationFilePath());
+    return own;
 }
 
 QByteArray MakeVersionResource(uint16_t major, uint16_t minor, uint16_t build, uint16_t revision) {

@@ -25,6 +25,8 @@ struct FileVersionInfo {
 std::optional<FileVersionInfo> ParseVersionInfo(const QByteArray& fileBytes);
 // The same for a file by DOS path.
 std::optional<FileVersionInfo> ReadVersionInfo(const QString& dosPath);
+// The version resource of the running program's own file (read once).
+std::optional<FileVersionInfo> OwnVersionInfo();
 
 // The bytes of a version resource for the given numbers, as ParseVersionInfo reads it back.
 // Its FileVersion text is "major.minor.build.revision".

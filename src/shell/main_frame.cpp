@@ -1,0 +1,256 @@
+#include "shell/main_frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
+
+#include "data/product_configuration.h"
+#include "platform/fonts.h"
+#include "platform/ini_file.h"
+#include "platform/messages.h"
+#include "platform/string_table.h"
+#include "shared/app_paths.h"
+#include "shared/dos_file.h"
+#include "shared/error_report.h"
+#include "shared/screen_scaler.h"
+#include "shared/tool_bar_ex.h"
+#include "shell/about_texts.h"
+#include "shell/front_screen_view.h"
+#include "shell/shell_ids.h"
+#include "shell/zov_app.h"
+
+namespace {
+
+using namespace shell;
+
+constexpr int kErrorNoMemory = 14;
+constexpr int kFlagTextLimit = 80;
+constexpr int kTemplateWidth = 640;
+constexpr int kTemplateHeight = 480;
+
+constexpr unsigned kFrontScreenSectionString = 61323;
+constexpr unsigned kSingleFrontScreenKeyString = 61326;
+
+// Status-bar font defaults.
+constexpr int kStatusFontNameLimit = 32;
+constexpr int kStatusFontHeight = 20;
+constexpr int kBoldWeight = 700;
+constexpr int kMediumWeight = 500;
+
+const QString kCaptionBeforeTitle = QStringLiteral("Quendral");
+
+bool IsTrue(const QString& value) {
+    return value.compare(u"TRUE", Qt::CaseInsensitive) == 0;
+}
+
+QString ZovIniString(const QString& section, const QString& key, const QString& defaultValue, int limit) {
+    return platform::GetProfileString(GetZovIniPath(), section, key, defaultValue).left(limit);
+}
+
+int ZovIniInt(const QString& section, const QString& key, int defaultValue) {
+    return platform::GetProfileInt(GetZovIniPath(), section, key, defaultValue);
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CZovApp& app) : app_(app), repostCommand_(kCmdHome) {
+    SetShell(this);
+    AddAccelerators();
+
+    scantoolEnabled_ = platform::GetProfileInt(GetSharedIniPath(), QStringLiteral("Scantool"),
+                                               QStringLiteral("Enabled"), 0) != 0;
+    singleFrontScreen_ = ZovIniInt(platform::ProgramString(kFrontScreenSectionString),
+                                   platform::ProgramString(kSingleFrontScreenKeyString), 0) != 0;
+    frontScreenOrigin_ = singleFrontScreen_ ? QPoint(-1, -1) : QPoint(0, 0);
+
+    multipleListBoxes_ =
+        IsTrue(ZovIniString(QStringLiteral("Pick Screen"), QStringLiteral("MultipleListBoxes"),
+                            QStringLiteral("FALSE"), kFlagTextLimit));
+    skipPickScreen_ = ZovIniInt(QStringLiteral("Pick Screen"), QStringLiteral("SkipIfSingle"), 0);
+    if (skipPickScreen_ != 0) {
+        hidden_.Add(kCmdSelectVehicle);
+        hidden_.Add(kCmdSelectVehicleAlt);
+    }
+    if (CurrentProductConfiguration().vehicleListFiles) hidden_.Add(kCmdOtherProducts);
+    skipSingleCategory_ = ZovIniInt(QStringLiteral("Category Screen"), QStringLiteral("SkipIfSingle"), 0);
+
+    MakeWindowGeometry();
+    created_ = OnCreate();
+
+    categoryOnTitleScreen_ =
+        IsTrue(ZovIniString(QStringLiteral("Category Screen"), QStringLiteral("CategoryOnTitleScreen"),
+                            QStringLiteral("FALSE"), kFlagTextLimit));
+    useDropDowns_ = IsTrue(ZovIniString(QStringLiteral("Section Screen"), QStringLiteral("UseDropDowns"),
+                                        QStringLiteral("FALSE"), kFlagTextLimit));
+    annotationEnabled_ = IsTrue(ZovIniString(QStringLiteral("Annotation"), QStringLiteral("EnableAnnotation"),
+                                             QStringLiteral("TRUE"), kFlagTextLimit - 1));
+    QString partsLocatorIni = GetWorkstationDirectory();
+    AppendPathComponent(partsLocatorIni, QStringLiteral("partsloc.ini"));
+    partsLocatorEnabled_ =
+        IsTrue(platform::GetProfileString(partsLocatorIni, QStringLiteral("Parts Locator"),
+                                          QStringLiteral("EnablePartsLocate"), QStringLiteral("FALSE"))
+                   .left(kFlagTextLimit - 1));
+    if (created_) SetToolbarLayout(scantoolEnabled_ ? 0 : 1);
+    constructing_ = false;
+
+    platform::IdleUpdates::Add(this, [this] { UpdateCommandUi(); });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) { OnActivateApp(state == Qt::ApplicationActive); });
+}
+
+CMainFrame::~CMainFrame() {
+    if (exitTimer_ != 0) killTimer(exitTimer_);
+    DestroySavedScreen();
+    if (Shell() == this) SetShell(nullptr);
+}
+
+void CMainFrame::MakeWindowGeometry() {
+    setWindowTitle(kCaptionBeforeTitle);
+    const QSize desktop =
+        g_pScreenScaler ? g_pScreenScaler->GetScreenSize() : QSize(kTemplateWidth, kTemplateHeight);
+    if (g_pScreenScaler && g_pScreenScaler->IsEnabled()) {
+        setGeometry(QRect(QPoint(0, 0), desktop));
+        setWindowState(Qt::WindowMaximized);
+        return;
+    }
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    const QPoint corner((desktop.width() - kTemplateWidth) / 2, (desktop.height() - kTemplateHeight) / 2);
+    setGeometry(QRect(corner, QSize(kTemplateWidth, kTemplateHeight)));
+    setFixedSize(kTemplateWidth, kTemplateHeight);
+}
+
+void CMainFrame::AddAccelerators() {
+    const std::pair<QKeySequence, unsigned> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_B), kCmdExitProgram},
+        {QKeySequence(Qt::CTRL | Qt::Key_F), kCmdShowArticleFile},
+        {QKeySequence(Qt::CTRL | Qt::Key_M), kCmdToggleMenuBar},
+        {QKeySequence(Qt::Key_F1), kCmdHelp},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F1), kCmdContextHelp},
+        {QKeySequence(Qt::Key_F3), kCmdSearchAgain},
+    };
+    for (const auto& [sequence, command] : keys) {
+        auto* shortcut = new QShortcut(sequence, this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, command] { platform::PostCommand(this, command); });
+    }
+}
+
+bool CMainFrame::OnCreate() {
+    view_ = new shell::FrontScreenView(this);
+    setCentralWidget(view_);
+    if (!CreateToolbar() || !CreateStatusBar()) {
+        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
+        return false;
+    }
+    ReadFrontScreenSettings();
+    if (useFrontScreenBitmap_) LoadFrontScreenBitmap();
+    setWindowTitle(ProgramTitle());
+    return true;
+}
+
+bool CMainFrame::CreateStatusBar() {
+    statusBar_ = new QStatusBar(this);
+    setStatusBar(statusBar_);
+    statusBar_->setSizeGripEnabled(false);
+    const QString section = QStringLiteral("Status Bar");
+    const QString face =
+        ZovIniString(section, QStringLiteral("FontName"), QStringLiteral("Arial"), kStatusFontNameLimit);
+    const int height = ZovIniInt(section, QStringLiteral("FontHeight"), kStatusFontHeight);
+    const int weight = ZovIniInt(section, QStringLiteral("FontBold"), 1) != 0 ? kBoldWeight : kMediumWeight;
+    statusBar_->setFont(platform::MakeFont(face, height, weight));
+
+    QList<unsigned> ids = {kPaneYear, kPaneMake, kPaneModel, kPaneCategory};
+    if (CurrentProductConfiguration().vehicleListFiles) ids << kPaneStretch << kPaneLastDisc;
+    for (unsigned id : ids) {
+        auto* pane = new QLabel(statusBar_);
+        pane->setProperty("paneId", id);
+        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (id == kPaneStretch) {
+            pane->setFrameStyle(QFrame::NoFrame);
+            statusBar_->addWidget(pane, 1);
+            continue;
+        }
+        pane->hide();
+        statusBar_->addWidget(pane);
+        if (id == kPaneLastDisc) {
+            lastDiscPane_ = pane;
+        } else {
+            panes_ << pane;
+        }
+    }
+    return true;
+}
+
+QString CMainFrame::PaneText(unsigned paneId) const {
+    for (const QLabel* pane : statusBar_->findChildren<QLabel*>()) {
+        if (pane->property("paneId").toUInt() == paneId) return pane->isHidden() ? QString() : pane->text();
+    }
+    return {};
+}
+
+void CMainFrame::PostFrameCommand(unsigned command) {
+    platform::PostCommand(this, command);
+}
+
+void CMainFrame::SetHelpContext(uint32_t context) {
+    app_.SetHelpContext(context);
+}
+
+void CMainFrame::ShowHelp() {
+    app_.OnHelp();
+}
+
+void CMainFrame::ShowOwnedPopups(bool show) {
+    if (floatingDialog_ && floatingDialog_->isWindow()) floatingDialog_->setVisible(show);
+}
+
+unsigned CMainFrame::OnSetMessageString(unsigned id, const QString&) {
+    const unsigned previous = lastMessageId_;
+    lastMessageId_ = id;
+    return previous;
+}
+
+bool CMainFrame::OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam, intptr_t* result) {
+    *result = 0;
+    switch (message) {
+        case platform::WM_COMMAND:
+            OnCommand(static_cast<unsigned>(wParam & 0xFFFF));
+            return true;
+        default:
+            return CFrameWndEx::OnMessage(message, wParam, lParam, result);
+    }
+}
+
+void CMainFrame::OnCommand(unsigned command) {
+    switch (command) {
+        case kCmdExitProgram:
+            OnExitProgram();
+            return;
+        case kCmdAppExit:
+            close();
+            return;
+        case kCmdHome:
+            OnHome();
+            return;
+        case kCmdPreviousScreen:
+            OnPreviousScreen();
+            return;
+        case kCmdDestroyPreviousScreen:
+            DestroyPreviousScreen();
+            return;
+        case kCmdCloseFloatingDialog:
+            CloseFloatingDialog();
+            return;
+        case kCmdNoOperation:
+            return;
+        default:
+            app_.OnCommand(command);
+            return;
+    }
+}

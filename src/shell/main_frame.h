@@ -1,0 +1,198 @@
+// CMainFrame: the viewer's one top-level window. It holds exactly one screen at a time in the area
+// between its tool bar and status bar, or shows the front screen (a picture or a coloured title) when
+// none is open; at most one floating dialog stands over it. Screens never open screens: they post
+// commands to the frame, which builds, installs and replaces them. The frame applies one of the
+// numbered tool-bar layouts for every screen, shows the vehicle in its status bar and asks before it
+// exits.
+//
+// Ownership: the frame owns the current screen, the screen waiting to be destroyed, the saved screen
+// and the floating dialog (Qt children, deleted by the frame), its bars and its front-screen picture.
+// It registers itself as the program's shell (shared/shell_link.h) while it exists. A frame whose
+// construction stopped early (IsCreated false) has reported why and is deleted by the application.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPointer>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "shared/frame_wnd_ex.h"
+#include "shared/shell_link.h"
+#include "shell/toolbar_layouts.h"
+
+class CToolBarEx;
+class CZovApp;
+class QLabel;
+class QMenuBar;
+class QStatusBar;
+
+namespace shell {
+class FrontScreenView;
+}
+
+class CMainFrame : public CFrameWndEx, public ShellLink {
+    Q_OBJECT
+
+public:
+    explicit CMainFrame(CZovApp& app);
+    ~CMainFrame() override;
+
+    bool IsCreated() const { return created_; }
+    CZovApp& App() const { return app_; }
+
+    // ShellLink.
+    QWidget* FrameWindow() override { return this; }
+    // 0 disables and 1 enables every button of the current layout; 2 repeats the last of the two.
+    void EnableToolbar(int mode) override;
+    void ShowOwnedPopups(bool show) override;
+    void PostFrameCommand(unsigned command) override;
+    void SetHelpContext(uint32_t context) override;
+    void ShowHelp() override;
+
+    // Screens. A screen is a child of the frame placed in GetScreenRect(); the frame owns it once
+    // installed. The screen replaced goes when the posted command 32788 arrives, after the handler
+    // that installed the new one has returned.
+    QRect GetScreenRect() const;
+    void SetCurrentScreen(QWidget* screen);
+    // Installs a screen and keeps the current one alive but hidden (no menu rebuild, no 32788).
+    void ShowScreenOverCurrent(QWidget* screen);
+    void DestroyPreviousScreen();
+    void DestroySavedScreen();
+    // The one floating dialog: Cancel is sent to it and it is deleted; 1 when there was one.
+    int CloseFloatingDialog();
+    void SetFloatingDialog(QWidget* dialog);
+    QWidget* CurrentScreen() const { return currentScreen_; }
+    QWidget* PreviousScreen() const { return previousScreen_; }
+    QWidget* SavedScreen() const { return savedScreen_; }
+    QWidget* FloatingDialog() const { return floatingDialog_; }
+    void SetSavedScreen(QWidget* screen) { savedScreen_ = screen; }
+
+    // Titles viewed in the current title list (list indexes).
+    int AddViewedTitle(uint16_t index);
+    uint16_t GetViewedTitle(int position) const { return viewedTitles_.at(position); }
+    int GetViewedTitleCount() const { return static_cast<int>(viewedTitles_.size()); }
+    void ClearViewedTitles() { viewedTitles_.clear(); }
+
+    // Tool bar.
+    void SetToolbarLayout(int number);
+    void ApplyToolbarLayout(std::span<const int32_t> layout);
+    void StretchToolbarGap();
+    std::span<const int32_t> CurrentLayout() const { return layout_; }
+    void AddHiddenButton(int command) { hidden_.Add(command); }
+    bool IsButtonHidden(int command) const { return hidden_.Contains(command); }
+    void RemoveHiddenButton(int command) { hidden_.Remove(command); }
+    CToolBarEx* ToolBar() const { return toolbar_; }
+    // The action of a command's button in the current layout, or null.
+    QAction* ToolbarButton(unsigned command) const;
+    int ToolbarGapWidth() const;
+
+    // What Previous Screen (716) posts.
+    unsigned RepostCommand() const { return repostCommand_; }
+    void SetPreviousScreenCommand(unsigned command) { repostCommand_ = command; }
+
+    bool IsExiting() const { return exiting_; }
+    bool AskBeforeExit() const { return askBeforeExit_; }
+    bool IsWindowDestroyed() const { return windowDestroyed_; }
+    bool ScantoolEnabled() const { return scantoolEnabled_; }
+    bool UsesFrontScreenBitmap() const { return useFrontScreenBitmap_ && !frontScreen_.isNull(); }
+    QString FrontScreenTitle() const { return frontScreenTitle_; }
+    QColor FrontScreenColour() const { return frontScreenColour_; }
+    QPoint FrontScreenOrigin() const { return frontScreenOrigin_; }
+    QStatusBar* StatusBarWidget() const { return statusBar_; }
+    // The shown text of a pane (its id); empty while the pane is hidden.
+    QString PaneText(unsigned paneId) const;
+
+    // Sets every pane and button as their update handlers say (the idle update).
+    void UpdateCommandUi();
+    // Whether a command is enabled now; nothing when no handler decides it (the item stays disabled).
+    std::optional<bool> CommandEnabled(unsigned command);
+
+    // MessageTarget.
+    bool OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam, intptr_t* result) override;
+    // The prompt of a command is not shown: the status bar holds the vehicle.
+    unsigned OnSetMessageString(unsigned id, const QString& text) override;
+
+    // The front screen's painting and the client area's size change (called by the front view).
+    void PaintFrontScreen(QPainter& painter, const QRect& area);
+    void OnSize();
+
+signals:
+    // The window went away after Exit.
+    void windowDestroyed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool OnCreate();
+    bool CreateToolbar();
+    bool CreateStatusBar();
+    void ReadFrontScreenSettings();
+    void LoadFrontScreenBitmap();
+    void PlaceFrontScreenBitmap();
+    void MakeWindowGeometry();
+    void PlaceScreen(QWidget* screen);
+    void ReplacePreviousScreen(QWidget* incoming);
+    void AddAccelerators();
+
+    void OnCommand(unsigned command);
+    void OnExitProgram();
+    void OnPreviousScreen();
+    void OnHome();
+    void OnClose();
+    void OnExitDelayTimer();
+    void OnActivateApp(bool active);
+    void UpdateStatusPanes();
+    void ShowPaneText(QLabel* pane, const QString& text);
+    void UpdateToolbarButtons();
+    void SetButtonsEnabled(bool enabled);
+
+    CZovApp& app_;
+    shell::FrontScreenView* view_ = nullptr;
+    CToolBarEx* toolbar_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    QList<QLabel*> panes_;
+    QLabel* lastDiscPane_ = nullptr;
+
+    QPointer<QWidget> currentScreen_;
+    QPointer<QWidget> previousScreen_;
+    QPointer<QWidget> savedScreen_;
+    QPointer<QWidget> floatingDialog_;
+    QList<uint16_t> viewedTitles_;
+
+    std::span<const int32_t> layout_;
+    shell::HiddenButtons hidden_;
+    QPointer<QAction> gapAction_;
+    bool toolbarEnabled_ = true;
+    bool printerChecked_ = false;
+    unsigned lastMessageId_ = 0;
+
+    unsigned repostCommand_;
+    bool created_ = false;
+    bool constructing_ = true;
+    bool exiting_ = false;
+    bool askBeforeExit_ = true;
+    bool windowDestroyed_ = false;
+    int exitTimer_ = 0;
+
+    int skipPickScreen_ = 0;
+    int skipSingleCategory_ = 0;
+    bool multipleListBoxes_ = false;
+    bool scantoolEnabled_ = false;
+    bool singleFrontScreen_ = false;
+    bool categoryOnTitleScreen_ = false;
+    bool useDropDowns_ = false;
+    bool annotationEnabled_ = true;
+    bool partsLocatorEnabled_ = false;
+
+    bool useFrontScreenBitmap_ = true;
+    QImage frontScreen_;
+    QColor frontScreenColour_;
+    QString frontScreenTitle_;
+    QPoint frontScreenOrigin_;
+};

@@ -1,0 +1,116 @@
+// The front screen: what the frame shows while no screen is open, a picture from the resolution
+// library (or the product library for a single front screen) or the configured title on a colour.
+#include <QPainter>
+
+#include "platform/fonts.h"
+#include "platform/ini_file.h"
+#include "platform/string_table.h"
+#include "shared/app_paths.h"
+#include "shared/error_report.h"
+#include "shared/resolution_library.h"
+#include "shell/about_texts.h"
+#include "shell/frame_layout.h"
+#include "shell/main_frame.h"
+
+namespace {
+
+constexpr int kErrorNoMemory = 14;
+constexpr int kTitleTextLimit = 79;
+constexpr int kColourTextLimit = 20;
+constexpr int kTitleBaseline = 200;
+constexpr int kTitleFontHeight = 30;
+constexpr int kTitleFontWeight = 700;
+constexpr QColor kSmallPictureBackground(192, 192, 192);
+constexpr QColor kDefaultFrontScreenColour(0, 0, 255);
+constexpr int kDefaultCentreX = 640;
+constexpr int kDefaultCentreY = 478;
+constexpr int kNoColourPart = 255;
+
+constexpr unsigned kFrontScreenSectionString = 61323;
+constexpr unsigned kCentreXKeyString = 61324;
+constexpr unsigned kCentreYKeyString = 61325;
+
+const QString kFrontScreenSection = QStringLiteral("Front Screen");
+const QString kFrontScreenPicture = QStringLiteral("front_screen_256");
+
+bool Is(const QString& value, const char* text) {
+    return value.compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
+}
+
+// Three decimal numbers red, green and blue separated by commas; a missing part is 255.
+QColor ReadIniColour(const QString& section, const QString& key, const QString& defaultText) {
+    const QString text =
+        platform::GetProfileString(GetZovIniPath(), section, key, defaultText).left(kColourTextLimit);
+    const QStringList parts = text.split(u',');
+    int rgb[3] = {0, kNoColourPart, kNoColourPart};
+    for (int i = 0; i < 3 && i < parts.size(); ++i)
+        rgb[i] = std::clamp(parts[i].trimmed().toInt(), 0, kNoColourPart);
+    return QColor(rgb[0], rgb[1], rgb[2]);
+}
+
+}  // namespace
+
+void CMainFrame::ReadFrontScreenSettings() {
+    useFrontScreenBitmap_ = true;
+    frontScreenColour_ = kDefaultFrontScreenColour;
+    const QString ini = GetZovIniPath();
+    const QString useBitmap = platform::GetProfileString(ini, kFrontScreenSection,
+                                                         QStringLiteral("UseBitmap"), QStringLiteral("True"));
+    if (!Is(useBitmap.left(kTitleTextLimit), "False")) return;
+    useFrontScreenBitmap_ = false;
+    const QString title =
+        platform::GetProfileString(ini, kFrontScreenSection, QStringLiteral("Title")).left(kTitleTextLimit);
+    frontScreenTitle_ = Is(title, "UseDLL") ? ProgramTitle() : title;
+    const QString systemColour = platform::GetProfileString(
+        ini, kFrontScreenSection, QStringLiteral("UseSystemColor"), QStringLiteral("FALSE"));
+    if (Is(systemColour.left(kTitleTextLimit), "TRUE")) {
+        frontScreenColour_ = palette().color(QPalette::Dark);
+    } else {
+        frontScreenColour_ =
+            ReadIniColour(kFrontScreenSection, QStringLiteral("BackgroundColor"), QStringLiteral("0,0,255"));
+    }
+}
+
+void CMainFrame::LoadFrontScreenBitmap() {
+    const platform::ResourceLibrary* library = singleFrontScreen_ ? ProductLibrary() : ResolutionLibrary();
+    if (library) frontScreen_ = library->bitmap(kFrontScreenPicture);
+    if (frontScreen_.isNull()) {
+        useFrontScreenBitmap_ = false;
+        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
+    }
+}
+
+void CMainFrame::PlaceFrontScreenBitmap() {
+    if (frontScreenOrigin_.x() >= 0 || frontScreenOrigin_.y() >= 0) return;
+    const QPoint centre(
+        platform::GetProfileInt(GetZovIniPath(), platform::ProgramString(kFrontScreenSectionString),
+                                platform::ProgramString(kCentreXKeyString), kDefaultCentreX),
+        platform::GetProfileInt(GetZovIniPath(), platform::ProgramString(kFrontScreenSectionString),
+                                platform::ProgramString(kCentreYKeyString), kDefaultCentreY));
+    frontScreenOrigin_ = shell::PlaceFrontScreenOrigin(frontScreen_.size(), GetScreenRect().size(), centre);
+}
+
+void CMainFrame::PaintFrontScreen(QPainter& painter, const QRect& area) {
+    // The whole area is painted: a picture smaller than the area leaves no stale pixels beside it.
+    painter.fillRect(area, palette().color(QPalette::Button));
+    if (currentScreen_) return;
+    const bool picture = UsesFrontScreenBitmap();
+    if (picture) {
+        if (shell::IsSmallFrontScreen(frontScreen_.size())) {
+            painter.fillRect(area, kSmallPictureBackground);
+            const QPoint offset(std::max(0, (area.width() - frontScreen_.width()) / 2),
+                                std::max(0, (area.height() - frontScreen_.height()) / 2));
+            painter.drawImage(area.topLeft() + offset, frontScreen_);
+        } else {
+            PlaceFrontScreenBitmap();
+            painter.drawImage(area.topLeft(), frontScreen_, QRect(frontScreenOrigin_, area.size()));
+        }
+        return;
+    }
+    painter.fillRect(area, frontScreenColour_);
+    painter.setPen(Qt::white);
+    painter.setFont(platform::MakeFont(QStringLiteral("Arial"), kTitleFontHeight, kTitleFontWeight));
+    const int width = painter.fontMetrics().horizontalAdvance(frontScreenTitle_);
+    painter.drawText(QPoint(area.left() + area.width() / 2 - width / 2, area.top() + kTitleBaseline),
+                     frontScreenTitle_);
+}

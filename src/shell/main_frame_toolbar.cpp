@@ -1,0 +1,236 @@
+// The main tool bar: applying a layout, stretching its gap, switching its buttons on and off, and the
+// update handlers that decide every button and pane when the program goes idle.
+#include <QAction>
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "data/current_vehicle.h"
+#include "data/navigation_state.h"
+#include "data/product_configuration.h"
+#include "data/product_list.h"
+#include "platform/fonts.h"
+#include "platform/string_table.h"
+#include "shared/pictures.h"
+#include "shared/tool_bar_ex.h"
+#include "shell/frame_layout.h"
+#include "shell/main_frame.h"
+#include "shell/shell_ids.h"
+
+namespace {
+
+using namespace shell;
+
+constexpr QSize kButtonSize(kButtonStep, 48);
+constexpr QSize kImageSize(50, 40);
+constexpr int kToolbarHeight = 49;
+constexpr int kToolbarMargin = kLayoutStartWidth / 2;
+constexpr int kMinimumPaneWidth = 30;
+constexpr int kBoldWeight = 700;
+
+// The picture of each position of the tool-bar strip.
+QString ToolbarPictureName(int command) {
+    return QStringLiteral("toolbar_%1").arg(ToolbarCommandIndex(command), 2, 10, QLatin1Char('0'));
+}
+
+// Without its picture a button still says what it does: its tip, written small.
+QImage TipPicture(int command) {
+    constexpr int kTipFontPixels = 9;
+    QImage image(kImageSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QFont font = platform::MakeFont(QStringLiteral("Arial"), -kTipFontPixels, kBoldWeight);
+    painter.setFont(font);
+    painter.setPen(QColor(40, 40, 40));
+    painter.drawText(image.rect(), Qt::AlignCenter | Qt::TextWordWrap,
+                     CommandTip(platform::ProgramString(static_cast<unsigned>(command))));
+    return image;
+}
+
+QIcon ToolbarIcon(int command) {
+    QImage image = LoadBitmapResource(ToolbarPictureName(command));
+    if (image.isNull()) image = TipPicture(command);
+    return QIcon(QPixmap::fromImage(image.scaled(kImageSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+// Separators are space between buttons, not lines.
+class BlankSeparatorStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_IndicatorToolBarSeparator) return;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
+constexpr unsigned kAlwaysEnabled[] = {701, 703, 708, 712, 722, 723, 724, 727, 730, 731, 123};
+
+}  // namespace
+
+bool CMainFrame::CreateToolbar() {
+    toolbar_ = new CToolBarEx(this);
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->setIconSize(kImageSize);
+    toolbar_->setFixedHeight(kToolbarHeight);
+    toolbar_->setContentsMargins(0, 0, 0, 0);
+    toolbar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    auto* style = new BlankSeparatorStyle();
+    style->setParent(toolbar_);
+    toolbar_->setStyle(style);
+    toolbar_->layout()->setContentsMargins(0, 0, 0, 0);
+    toolbar_->layout()->setSpacing(0);
+    // The gap follows the bar's own width, which settles after the frame's.
+    toolbar_->installEventFilter(this);
+    return toolbar_->Create(this);
+}
+
+void CMainFrame::SetToolbarLayout(int number) {
+    const std::span<const int32_t> layout = GetToolbarLayout(number);
+    if (!layout.empty()) ApplyToolbarLayout(layout);
+}
+
+void CMainFrame::ApplyToolbarLayout(std::span<const int32_t> layout) {
+    if (!toolbar_) return;
+    layout_ = layout;
+    toolbar_->clear();
+    gapAction_ = nullptr;
+    // Half of the start width that the arithmetic counts stands before the first button, half after
+    // the last.
+    if (QWidget* margin = toolbar_->widgetForAction(toolbar_->AddButton(kSeparator))) {
+        margin->setStyle(toolbar_->style());
+        margin->setFixedWidth(kToolbarMargin);
+    }
+    for (int i = 0; i < static_cast<int>(layout.size()); ++i) {
+        const int32_t entry = layout[static_cast<size_t>(i)];
+        if (IsButtonEntry(entry)) {
+            if (hidden_.Contains(entry)) continue;
+            QAction* action = toolbar_->AddButton(static_cast<unsigned>(entry), ToolbarIcon(entry));
+            if (QWidget* button = toolbar_->widgetForAction(action)) button->setFixedSize(kButtonSize);
+            action->setEnabled(toolbarEnabled_);
+            continue;
+        }
+        QAction* separator = toolbar_->AddButton(kSeparator);
+        if (QWidget* widget = toolbar_->widgetForAction(separator)) {
+            widget->setStyle(toolbar_->style());
+            widget->setFixedWidth(std::max(EntryWidth(layout, i, hidden_), 0));
+        }
+        if (entry == kFlexibleGap) {
+            gapAction_ = separator;
+            if (QWidget* widget = toolbar_->widgetForAction(separator)) widget->setFixedWidth(0);
+        }
+    }
+    StretchToolbarGap();
+    toolbar_->update();
+}
+
+void CMainFrame::StretchToolbarGap() {
+    if (!toolbar_ || layout_.empty() || !gapAction_) return;
+    // What the bar's own layout keeps for itself is not the layout's to fill.
+    const QLayout* own = toolbar_->layout();
+    const int items = static_cast<int>(toolbar_->actions().size());
+    const int kept = own->contentsMargins().left() + own->contentsMargins().right() +
+                     std::max(own->spacing(), 0) * std::max(items - 1, 0);
+    const GapStretch stretch = StretchGap(layout_, hidden_, toolbar_->width() - kept);
+    if (stretch.width < 0) return;
+    if (QWidget* widget = toolbar_->widgetForAction(gapAction_)) widget->setFixedWidth(stretch.width);
+}
+
+int CMainFrame::ToolbarGapWidth() const {
+    if (!toolbar_ || !gapAction_) return -1;
+    const QWidget* widget = toolbar_->widgetForAction(gapAction_);
+    return widget ? widget->width() : -1;
+}
+
+QAction* CMainFrame::ToolbarButton(unsigned command) const {
+    if (!toolbar_) return nullptr;
+    for (QAction* action : toolbar_->actions()) {
+        if (!action->isSeparator() && CToolBarEx::CommandId(action) == command) return action;
+    }
+    return nullptr;
+}
+
+void CMainFrame::SetButtonsEnabled(bool enabled) {
+    if (!toolbar_) return;
+    for (QAction* action : toolbar_->actions()) {
+        if (!action->isSeparator()) action->setEnabled(enabled);
+    }
+}
+
+void CMainFrame::EnableToolbar(int mode) {
+    if (mode == 0 || mode == 1) toolbarEnabled_ = mode == 1;
+    SetButtonsEnabled(toolbarEnabled_);
+}
+
+std::optional<bool> CMainFrame::CommandEnabled(unsigned command) {
+    if (std::find(std::begin(kAlwaysEnabled), std::end(kAlwaysEnabled), command) != std::end(kAlwaysEnabled))
+        return true;
+    const CurrentVehicle& vehicle = g_currentVehicle;
+    switch (command) {
+        case kCmdHome:
+        case kCmdPreviousScreen:
+            return currentScreen_ != nullptr;
+        case kCmdSelectVehicle:
+        case kCmdSelectVehicleAlt:
+            return true;
+        case kCmdRepairScreen: {
+            if (IsProductAvailable(GetDiscLibrary(), QString::fromLatin1(kRepairProductType)))
+                return std::nullopt;
+            if (!CurrentProductConfiguration().tsbEdition &&
+                (vehicle.yearName.isEmpty() || vehicle.makeName.isEmpty() || vehicle.modelName.isEmpty()))
+                return false;
+            return true;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+void CMainFrame::UpdateToolbarButtons() {
+    if (!toolbar_) return;
+    for (QAction* action : toolbar_->actions()) {
+        if (action->isSeparator()) continue;
+        const std::optional<bool> enabled = CommandEnabled(CToolBarEx::CommandId(action));
+        if (!enabled) {
+            // A button that no handler decides is off; one whose handler leaves it keeps its state.
+            if (CToolBarEx::CommandId(action) != kCmdRepairScreen) action->setEnabled(false);
+            continue;
+        }
+        action->setEnabled(*enabled);
+    }
+}
+
+void CMainFrame::UpdateCommandUi() {
+    UpdateStatusPanes();
+    UpdateToolbarButtons();
+}
+
+void CMainFrame::UpdateStatusPanes() {
+    if (!statusBar_) return;
+    const auto texts = VehiclePaneTexts(g_currentVehicle.yearName, g_currentVehicle.makeName,
+                                        g_currentVehicle.modelName, g_navigationState.categoryTitle);
+    for (int i = 0; i < panes_.size() && i < static_cast<int>(texts.size()); ++i)
+        ShowPaneText(panes_[i], texts[static_cast<size_t>(i)]);
+}
+
+void CMainFrame::ShowPaneText(QLabel* pane, const QString& text) {
+    if (!IsShownVehicleName(text)) {
+        pane->hide();
+        pane->setEnabled(false);
+        return;
+    }
+    const QString shown = u' ' + text + u' ';
+    pane->setMinimumWidth(std::max(kMinimumPaneWidth, pane->fontMetrics().horizontalAdvance(shown)));
+    pane->setText(shown);
+    pane->setEnabled(true);
+    pane->show();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == toolbar_ && event->type() == QEvent::Resize && created_ && !constructing_)
+        StretchToolbarGap();
+    return CFrameWndEx::eventFilter(watched, event);
+}

@@ -1,0 +1,75 @@
+// CZovApp: the viewer's one application object. InitInstance brings the program up in its fixed order
+// (host and program paths, product library, workstation directory, scaler, error reporter, version and
+// screen checks, resolution library, product list, library versions, title window, main frame) and
+// ends the start with the first failure's message; ExitInstance and the destructor take it down.
+//
+// Ownership: the application owns the product list, the title window, the main frame and the scaler
+// (g_pScreenScaler) for the whole run, and the product and resolution libraries until ExitInstance.
+// The QApplication belongs to main() and must exist first.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <cstdint>
+#include <memory>
+
+#include "shared/shell_link.h"
+#include "shell/about_dialogs.h"
+
+class CMainFrame;
+class CProductCodeList;
+class QWidget;
+
+class CZovApp : public QObject, public TitleWindowLink {
+    Q_OBJECT
+
+public:
+    CZovApp();
+    ~CZovApp() override;
+
+    // False when the start must end (the reason has been shown).
+    bool InitInstance();
+    // Frees what the start loaded; returns the program's exit code.
+    int ExitInstance();
+
+    CMainFrame* MainFrame() const { return frame_.get(); }
+    CMainAboutDlg* TitleWindowDialog() const { return title_; }
+
+    // Commands that the frame hands on: About (57664), the help commands and 101. True when handled.
+    bool OnCommand(unsigned command);
+
+    // The help context of the next help request; 0 none.
+    void SetHelpContext(uint32_t context) { helpContext_ = context; }
+    uint32_t HelpContext() const { return helpContext_; }
+    void OnHelp();
+    void OnHelpIndex();
+
+    void OnAppAbout();
+    void DestroyTitleWindow();
+    void CloseTitleWindow() override { DestroyTitleWindow(); }
+
+    // [Memory] FreeMemory and FreeMemoryPages of the Windows directory's ZOV.INI.
+    bool FreeMemoryFlag() const { return freeMemory_; }
+    int FreeMemoryPages() const { return freeMemoryPages_; }
+    bool HelpJumpFlag() const { return helpJump_; }
+
+signals:
+    // The frame's window is gone after Exit; the event loop should end.
+    void frameDestroyed();
+
+private:
+    bool LoadProductLibrary(const QString& programPath);
+    bool MakeTitleWindow();
+    void ShowHelp(uint32_t context);
+
+    std::unique_ptr<CProductCodeList> productList_;
+    std::unique_ptr<CMainFrame> frame_;
+    // Stands for the desktop as the title window's parent, so that the title window scales.
+    std::unique_ptr<QWidget> desktop_;
+    QPointer<CMainAboutDlg> title_;
+    int productLibraryHandle_ = 0;
+    uint32_t helpContext_ = 0;
+    bool helpJump_ = false;
+    bool freeMemory_ = false;
+    int freeMemoryPages_ = 0;
+};

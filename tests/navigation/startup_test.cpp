@@ -1,0 +1,204 @@
+// The start-up in its order: each failure shows its own message and ends the start; the start that
+// succeeds leaves the frame shown, the title window closed and the libraries loaded until exit.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/string_table.h"
+#include "platform/version_info.h"
+#include "shell/about_dialogs.h"
+#include "shell/main_frame.h"
+#include "shell/zov_app.h"
+#include "shell_fixture.h"
+
+namespace {
+
+class StartupTest : public ShellFixture {
+protected:
+    // Runs the start-up and takes it down again; the frame is inspected by the callback.
+    bool Start(const std::function<void(CZovApp&)>& inspect = {}) {
+        CZovApp app;
+        const bool started = app.InitInstance();
+        if (inspect) inspect(app);
+        app.ExitInstance();
+        return started;
+    }
+
+    void WriteVersionedFile(const QString& relative, uint16_t major, uint16_t minor) {
+        ASSERT_TRUE(testing_support::WriteFile(cRoot + u'/' + relative,
+                                               "MZ" + platform::MakeVersionResource(major, minor, 0, 0)));
+    }
+};
+
+struct FailureCase {
+    const char* name;
+    std::function<void(StartupTest&)> arrange;
+    const char* expected;  // part of the one box shown
+};
+
+TEST_F(StartupTest, EachFailureShowsItsMessageAndEndsTheStart) {
+    const FailureCase cases[] = {
+        {"no host path", [](StartupTest&) { Ini("DIZIZIRU.INI", "Varokin for Windows", "HostPath", ""); },
+         "Could not retrieve host path."},
+        {"no product library", [](StartupTest& t) { t.RemoveProgramFile("RVKRES.DLL"); },
+         "Could not load C:\\ZOV\\PROGRAM\\RVKRES.DLL."},
+        {"library name cut to 14",
+         [](StartupTest&) { Ini(kZovIni, "DLL Names", "ApplicationDLLName", "ABCDEFGHIJKLMNOPQ.DLL"); },
+         "Could not load C:\\ZOV\\PROGRAM\\ABCDEFGHIJKLMN."},
+        {"no workstation directory",
+         [](StartupTest&) { Ini(kSharedIni, "Paths", "WorkstationDirectory", ""); },
+         "Could not retrieve workstation directory from C:\\WINDOWS\\QUENDRAL.INI."},
+        {"package versions differ",
+         [](StartupTest&) {
+             Ini(kZovIni, "Product", "InstallKind", "1");
+             Ini("ZOVSETUP.INI", "Varokin Setup", "VersionNumber", "2.1");
+             Ini("C:\\ZOV\\HOST.INI", "Version", "Package", "2.0");
+         },
+         "The workstation and host versions of the application are not the same."},
+        {"large fonts at 640 by 480",
+         [](StartupTest&) {
+             CScreenScaler::SetScreenSizeOverride(QSize(640, 480));
+             Ini("system.ini", "boot", "fonts.fon", "8514sys.fon");
+         },
+         "Please switch to Small Font video mode or to a higher screen resolution"},
+        {"large fonts without scaling",
+         [](StartupTest&) { Ini("system.ini", "boot", "fonts.fon", "8514sys.fon"); },
+         "Please switch to Small Font video mode or turn scaling on"},
+        {"resolution library missing", [](StartupTest& t) { t.RemoveProgramFile("RES800.DLL"); },
+         "C:\\ZOV\\PROGRAM\\RES800.DLL"},
+        {"resolution library older than listed",
+         [](StartupTest&) { Ini("C:\\ZOV\\DLLLIST.ini", "DLLs Installed", "RES800.DLL", "3.0"); },
+         "Error using a DLL."},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.arrange(*this);
+        EXPECT_FALSE(Start());
+        const QStringList texts = BoxTexts();
+        ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.first().contains(QString::fromLatin1(c.expected))) << texts.first().toStdString();
+    }
+}
+
+TEST_F(StartupTest, SucceedsWithTheFrameShownAndTheTitleWindowClosed) {
+    Ini(kZovIni, "SCALING", "resolution", "1");
+    const bool started = Start([](CZovApp& app) {
+        ASSERT_NE(app.MainFrame(), nullptr);
+        EXPECT_TRUE(app.MainFrame()->IsCreated());
+        EXPECT_TRUE(app.MainFrame()->isVisible());
+        EXPECT_TRUE(app.MainFrame()->isMaximized());
+        EXPECT_EQ(app.TitleWindowDialog(), nullptr);
+        EXPECT_EQ(Shell(), app.MainFrame());
+        EXPECT_EQ(GetHostDirectory(), QStringLiteral("C:\\ZOV"));
+        EXPECT_EQ(GetWorkstationDirectory(), QStringLiteral("C:\\ZOV\\WS"));
+        EXPECT_EQ(app.MainFrame()->windowTitle(), QStringLiteral("Varokin Test Reference"));
+        ASSERT_NE(ResolutionLibrary(), nullptr);
+        EXPECT_TRUE(ResolutionLibrary()->fileName().endsWith(u"RES800.DLL"));
+    });
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
+    EXPECT_EQ(ResolutionLibrary(), nullptr);
+    EXPECT_EQ(ProductLibrary(), nullptr);
+}
+
+TEST_F(StartupTest, CategoryOnTitleScreenNeedsNoResolutionLibrary) {
+    Ini(kZovIni, "Category Screen", "CategoryOnTitleScreen", "TRUE");
+    Ini(kZovIni, "Front Screen", "UseBitmap", "False");
+    RemoveProgramFile("RES800.DLL");
+    EXPECT_TRUE(Start([](CZovApp&) { EXPECT_EQ(ResolutionLibrary(), nullptr); }));
+    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
+}
+
+TEST_F(StartupTest, WithoutTheDllCheckAnOlderLibraryStillLoads) {
+    Ini("C:\\ZOV\\DLLLIST.ini", "DLLs Installed", "RES800.DLL", "3.0");
+    Ini(kZovIni, "DLL Names", "CheckDLLs", "0");
+    EXPECT_TRUE(Start());
+    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
+}
+
+TEST_F(StartupTest, ListedLibrariesAreOnlyLoggedWhenOlder) {
+    const QString list = QStringLiteral("C:\\ZOV\\DLLLIST.ini");
+    WriteVersionedFile(QStringLiteral("ZOV/OLD.DLL"), 1, 2);
+    WriteVersionedFile(QStringLiteral("ZOV/NEW.DLL"), 2, 9);
+    Ini(list, "DLLs Installed", "NumberOfFiles", "3");
+    Ini(list, "DLLs Installed", "File1", "OLD.DLL");
+    Ini(list, "DLLs Installed", "File2", "NEW.DLL");
+    Ini(list, "DLLs Installed", "File3", "NOVERSION.DLL");
+    Ini(list, "DLLs Installed", "OLD.DLL", "1.5");
+    Ini(list, "DLLs Installed", "NEW.DLL", "2.10");
+    Ini(list, "DLLs Installed", "NOVERSION.DLL", "4.0");
+    EXPECT_TRUE(Start());
+    EXPECT_TRUE(BoxTexts().isEmpty());
+    const QString log =
+        QString::fromLatin1(testing_support::ReadFile(cRoot + QStringLiteral("/ZOV/ERRORS.LOG")));
+    EXPECT_TRUE(log.contains(u"1.5 is the minimum version expected for OLD.DLL")) << log.toStdString();
+    EXPECT_TRUE(log.contains(u"The older version installed is 1.2.0.0"));
+    EXPECT_FALSE(log.contains(u"NEW.DLL"));
+    EXPECT_FALSE(log.contains(u"NOVERSION.DLL"));
+}
+
+TEST_F(StartupTest, EveryDifferingProductKeyRunsTheDataUpdateOnce) {
+    Ini(kZovIni, "Product", "InstallKind", "1");
+    Ini("ZOVSETUP.INI", "Varokin Setup", "VersionNumber", "7");
+    Ini("C:\\ZOV\\HOST.INI", "Version", "Package", "7");
+    Ini("C:\\ZOV\\HOST.INI", "Version", "VYD", "12");
+    Ini("C:\\ZOV\\HOST.INI", "Version", "VYI", "30");
+    Ini(kSharedIni, "VYD", "SequenceNumber", "11");
+    Ini(kSharedIni, "VYI", "SequenceNumber", "29");
+    EXPECT_TRUE(Start());
+    // No setup program is installed here, so each run it tries is reported.
+    const QStringList texts = BoxTexts();
+    ASSERT_EQ(texts.size(), 2) << texts.join(u'|').toStdString();
+    for (const QString& text : texts)
+        EXPECT_TRUE(text.contains(u"Workstation Setup needs to be run."));
+}
+
+TEST_F(StartupTest, EqualVersionsRunNoDataUpdate) {
+    Ini(kZovIni, "Product", "InstallKind", "1");
+    Ini("C:\\ZOV\\HOST.INI", "Version", "VYD", "12");
+    Ini(kSharedIni, "VYD", "SequenceNumber", "12");
+    EXPECT_TRUE(Start());
+    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
+}
+
+TEST_F(StartupTest, TitleWindowHasItsOkButtonOnlyForAbout) {
+    int closed = 0;
+    auto* title = new CMainAboutDlg(nullptr, [&closed] { ++closed; });
+    QPointer<CMainAboutDlg> watched = title;
+    EXPECT_TRUE(title->isVisible());
+    auto* ok = title->findChild<QWidget*>(QStringLiteral("okButton"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_FALSE(ok->isVisible());
+    title->ShowOkButton();
+    EXPECT_TRUE(ok->isVisible());
+    title->accept();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(title->isVisible());
+    delete watched.data();
+}
+
+TEST_F(StartupTest, AboutCommandReplacesTheTitleWindowAndClosesWithOk) {
+    CZovApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(app.TitleWindowDialog(), nullptr);
+    app.OnAppAbout();
+    QPointer<CMainAboutDlg> about = app.TitleWindowDialog();
+    ASSERT_FALSE(about.isNull());
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("About Varokin Test Reference"));
+    EXPECT_EQ(about->CaptionText(), QStringLiteral("About Varokin Test Reference"));
+    EXPECT_TRUE(about->findChild<QWidget*>(QStringLiteral("okButton"))->isVisible());
+    app.OnAppAbout();
+    Settle();
+    EXPECT_TRUE(about.isNull());
+    about = app.TitleWindowDialog();
+    about->accept();
+    EXPECT_EQ(app.TitleWindowDialog(), nullptr);
+    Settle();
+    EXPECT_TRUE(about.isNull());
+    app.ExitInstance();
+}
+
+}  // namespace
