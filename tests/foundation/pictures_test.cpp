@@ -204,8 +204,8 @@ TEST_F(PicturesTest, CalloutsEndOnThePartsTheyName) {
             << qPrintable(button.name) << " line starts outside";
         named.insert(key);
     }
-    for (const char* part : {"engine", "cooling", "electrical", "transmission", "brakes", "steering",
-                             "heating", "interior", "body", "fuel", "suspension", "exhaust"})
+    for (const char* part : {"engine", "cooling", "electrical", "drivetrain", "brakes", "steering", "heating",
+                             "interior", "body", "fuel", "suspension", "exhaust"})
         EXPECT_TRUE(named.count(part)) << part << " has no callout";
 }
 

@@ -22,7 +22,7 @@ ANCHORS = {
     "cooling": (18, 113),
     "engine": (62, 110),
     "electrical": (103, 96),
-    "transmission": (112, 124),
+    "drivetrain": (112, 124),
     "brakes": (84, 119),
     "steering": (147, 70),
     "heating": (144, 101),
