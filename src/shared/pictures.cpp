@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPixmap>
 #include <QSvgRenderer>
 
 #include "platform/dos_path.h"
@@ -33,5 +34,23 @@ QImage LoadBitmapResource(const QString& name) {
     const QString base = QStringLiteral(":/zov/pictures/") + name;
     if (QFile::exists(base + QStringLiteral(".svg"))) return RenderSvg(base + QStringLiteral(".svg"));
     if (QFile::exists(base + QStringLiteral(".png"))) return QImage(base + QStringLiteral(".png"));
+    return {};
+}
+
+QIcon LoadIconResource(const QString& name) {
+    if (!platform::IsPlainFileName(name)) return {};
+    if (const platform::ResourceLibrary* library = ProductLibrary(); library && library->hasBitmap(name)) {
+        const QImage image = library->bitmap(name);
+        if (!image.isNull()) {
+            QIcon icon(QPixmap::fromImage(image));
+            const QImage twice = library->bitmap(name, image.size() * 2);
+            if (!twice.isNull()) icon.addPixmap(QPixmap::fromImage(twice));
+            return icon;
+        }
+    }
+    const QString base = QStringLiteral(":/zov/pictures/") + name;
+    for (const QString& file : {base + QStringLiteral(".svg"), base + QStringLiteral(".png")}) {
+        if (QFile::exists(file)) return QIcon(file);
+    }
     return {};
 }

@@ -31,9 +31,12 @@ constexpr int kToolbarMargin = kLayoutStartWidth / 2;
 constexpr int kMinimumPaneWidth = 30;
 constexpr int kBoldWeight = 700;
 
-// The picture of each position of the tool-bar strip.
+// The picture of a command's place in the tool-bar strip, named after the command (see
+// resources/pictures/README.md); a command outside the strip takes the picture of its last place.
 QString ToolbarPictureName(int command) {
-    return QStringLiteral("toolbar_%1").arg(ToolbarCommandIndex(command), 2, 10, QLatin1Char('0'));
+    constexpr int kLastPlaceCommand = 5;
+    const bool inStrip = ToolbarCommandIndex(command) != kImageCount - 1 || command == kLastPlaceCommand;
+    return QStringLiteral("149_%1").arg(inStrip ? command : kLastPlaceCommand);
 }
 
 // Without its picture a button still says what it does: its tip, written small.
@@ -51,9 +54,8 @@ QImage TipPicture(int command) {
 }
 
 QIcon ToolbarIcon(int command) {
-    QImage image = LoadBitmapResource(ToolbarPictureName(command));
-    if (image.isNull()) image = TipPicture(command);
-    return QIcon(QPixmap::fromImage(image.scaled(kImageSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    const QIcon icon = LoadIconResource(ToolbarPictureName(command));
+    return icon.isNull() ? QIcon(QPixmap::fromImage(TipPicture(command))) : icon;
 }
 
 // Separators are space between buttons, not lines.

@@ -131,6 +131,14 @@ TEST_F(PicturesTest, ProgramPicturesLoadByTheirResourceNames) {
     EXPECT_EQ(LoadBitmapResource(QStringLiteral("149_701")).size(), kToolImage);
     EXPECT_EQ(LoadBitmapResource(QStringLiteral("276")).size(), QSize(56, 40));
     EXPECT_TRUE(LoadBitmapResource(QStringLiteral("README")).isNull());
+    // Drawn afresh at twice the size, not blown up from the small one.
+    const QImage large = LoadIconResource(QStringLiteral("149_701")).pixmap(kToolImage * 2).toImage();
+    ASSERT_EQ(large.size(), kToolImage * 2);
+    const QImage small = LoadBitmapResource(QStringLiteral("149_701"));
+    const QImage blownUp = small.scaled(small.size() * 2).convertToFormat(large.format());
+    EXPECT_NE(large, blownUp);
+    EXPECT_TRUE(LoadIconResource(QStringLiteral("README")).isNull());
+    EXPECT_TRUE(LoadIconResource(QStringLiteral("../pictures/149_701")).isNull());
 }
 
 TEST_F(PicturesTest, ToolBarImagesHaveTheToolBarSize) {
