@@ -12,6 +12,7 @@
 #include <set>
 
 #include "picture_readme.h"
+#include "platform/string_table.h"
 #include "shared/pictures.h"
 #include "shared/screen_scaler.h"
 
@@ -24,6 +25,7 @@ const QSize kToolImage(50, 40);
 // What the menu, tool and status bars of a 640 by 480 frame leave for a screen, with room to spare.
 const QRect kCategoryScreen(0, 0, 640, 360);
 constexpr int kAnchorTolerance = 1;
+constexpr unsigned kCategoryPictureString = 61404;
 
 // The resolution libraries with the screen each is for, in the screen scaler's order.
 struct ResolutionLibrary {
@@ -224,11 +226,16 @@ TEST_F(PicturesTest, EveryResolutionLibraryHoldsTheCarScaledAsItsScreenScalesThe
     const QPoint offset(picture_readme::IntValue(zovbtn, "Bitmap", "xOffset", 0),
                         picture_readme::IntValue(zovbtn, "Bitmap", "yOffset", 0));
     const auto buttons = picture_readme::Buttons(zovbtn, Ini("ZOV.INI"));
+    // The screen asks each library for the picture named by the program's string, in any case.
+    const QString carName = platform::ProgramString(kCategoryPictureString);
+    ASSERT_FALSE(carName.isEmpty());
     CScreenScaler scaler(true);
     for (int index = 0; index < int(std::size(kResolutionLibraries)); ++index) {
         const auto& library = kResolutionLibraries[index];
         const QString folder = kResolution + u'/' + QLatin1String(library.name) + QStringLiteral("/bitmaps");
-        QSvgRenderer car(folder + QStringLiteral("/CATEGORY_CAR.svg"));
+        const QStringList found = QDir(folder).entryList({carName + QStringLiteral(".svg")}, QDir::Files);
+        ASSERT_EQ(found.size(), 1) << library.name;
+        QSvgRenderer car(folder + u'/' + found.first());
         ASSERT_TRUE(car.isValid()) << library.name;
         scaler.SetResolution(index);
         for (const auto& button : buttons) {
