@@ -1,6 +1,7 @@
-// zov-install, run as the program it is, on small discs made here: the installation it lays out is
-// read back by the start-up's own code and the disc library; a second run over an installation the
-// user has changed; folders that are no discs change nothing.
+// zov-install, run as the program it is, on the discs of the sample builder: the installation it
+// lays out from the sample discs is read back by the start-up's own code and the disc library; a
+// second run, with a newer release of the fixture set, over an installation the user has changed;
+// folders that are no discs change nothing.
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
@@ -19,89 +20,57 @@
 #include "platform/dos_path.h"
 #include "platform/file_system.h"
 #include "platform/ini_file.h"
+#include "platform/machine.h"
 #include "platform/message_box.h"
 #include "platform/module_table.h"
+#include "platform/record_page_file.h"
 #include "platform/string_table.h"
 #include "platform/version_info.h"
-#include "record_test_support.h"
+#include "sample_fixture.h"
 #include "shared/app_paths.h"
+#include "test_support.h"
 
 namespace {
 
 using platform::GetProfileInt;
 using platform::GetProfileString;
-using record_test::Key;
-using record_test::Layout;
-using record_test::Segment;
 
 const QString kZovIni = QStringLiteral("C:\\ZOV\\ZOV.INI");
 const QString kButtons = QStringLiteral("C:\\ZOV\\ZOVBTN.INI");
 const QString kSharedIni = QStringLiteral("C:\\WINDOWS\\KALTO.INI");
 const QString kDataSources = QStringLiteral("C:\\ZOV\\DATASRC.INI");
 
-struct Product {
-    QString code;
-    QString discIds = QStringLiteral("1");
-    QStringList categories;  // codes 1, 2, ... of its name file
-    QString textDirectory;   // default <code>\TEXT
-};
-
-struct Disc {
-    int number = 1;
-    QString sequence = QStringLiteral("001");
-    QList<Product> products;
-    bool indexFiles = true;  // the disc carries the products' index and PROM files
-    QString vehicles = QStringLiteral("vehicles");
-};
-
-QByteArray NameRecord(char type, char code, char section, const QString& name) {
-    QByteArray record(45, '\0');
-    record[0] = type;
-    record[1] = code;
-    record[4] = section;
-    record.replace(5, name.size(), name.toLatin1());
-    return record;
+// The categories of a name file (INDEX2.IDX: type 5 records, a 40-character name from byte 5).
+QStringList Categories(const QString& nameFile) {
+    int16_t status = 0;
+    const auto file = platform::RecordPageFile::Open(nameFile, &status);
+    EXPECT_TRUE(file) << status;
+    QStringList names;
+    for (const auto& record : file ? file->records() : std::vector<platform::RecordPageFile::Record>{}) {
+        if (record.data.size() >= 45 && record.data[0] == 5)
+            names << QString::fromLatin1(record.data.mid(5, 40)).remove(QChar(0)).trimmed();
+    }
+    return names;
 }
 
-// A disc of set VYS in a folder: its label, and for each product its text, index and PROM files.
-void WriteDisc(const QString& folder, const Disc& disc) {
-    QString label =
-        QStringLiteral("[TLVE]\r\nSetCode=VYS\r\nDiscID=%1\r\nSequenceNumber=%2\r\nDiscsInSet=2\r\n")
-            .arg(disc.number)
-            .arg(disc.sequence);
-    QStringList numbers, products, sections, productSections;
-    for (qsizetype i = 0; i < disc.products.size(); ++i) {
-        const Product& p = disc.products[i];
-        numbers << QString::number(i + 1);
-        products << QStringLiteral("ProdCode%1=%2").arg(i + 1).arg(p.code);
-        sections << QStringLiteral("ProdCode%1=%2 DATA").arg(i + 1).arg(p.code);
-        const QString text = p.textDirectory.isEmpty() ? p.code + QStringLiteral("\\TEXT") : p.textDirectory;
-        productSections
-            << QStringLiteral(
-                   "[%1 DATA]\r\nDescription=Sample %1\r\nDiscIDs=%2\r\nIndexDirectory=%1\\INDEX\r\n"
-                   "PromIndexDirectory=%1\\PROM\r\nTextDirectory=%3\r\nGraphicsDirectory=%1\\FIG\r\n"
-                   "DataDirectory=%1\r\n")
-                   .arg(p.code, p.discIds, text);
-        ASSERT_TRUE(QDir().mkpath(folder + u'/' + p.code + QStringLiteral("/TEXT")));
-        if (!disc.indexFiles) continue;
-        const QString index = folder + u'/' + p.code + QStringLiteral("/INDEX/");
-        ASSERT_TRUE(
-            testing_support::WriteFile(index + QStringLiteral("VEHICLE.DAT"), disc.vehicles.toLatin1()));
-        samplekit::RecordFileWriter names(Layout(45, {Key({Segment(0, 5)})}));
-        for (qsizetype c = 0; c < p.categories.size(); ++c)
-            ASSERT_TRUE(names.add(NameRecord(5, char(c + 1), 0, p.categories[c])));
-        ASSERT_TRUE(names.add(NameRecord(4, 0, 1, QStringLiteral("A SECTION"))));
-        ASSERT_TRUE(QDir().mkpath(index));
-        ASSERT_TRUE(names.write(index + QStringLiteral("INDEX2.IDX")));
-        ASSERT_TRUE(
-            testing_support::WriteFile(folder + u'/' + p.code + QStringLiteral("/PROM/1995roms.idx"), "p"));
+// The fixture set, or a newer release of it with one more model and one more category.
+void WriteFixtureSet(const QString& root, bool newer = false) {
+    samplekit::SampleSources sources = sample_test::FixtureSources();
+    if (newer) {
+        sources.set.replace("SequenceNumber = 007", "SequenceNumber = 008");
+        sources.set.replace("[Groups]", "1995 ALPHA 12 = ALPHA THREE | domestic\n[Groups]");
+        sources.set.replace("2 = BULLETINS", "2 = BULLETINS\n3 = STEERING");
+        sources.set.replace("[Symptoms]", "3 = 3 | STEERING GEAR\n[Symptoms]");
     }
-    label += QStringLiteral("ProductCodeNumbers=%1\r\n[DATA PRODUCTS]\r\n%2\r\n[KALTO 1.41]\r\n%3\r\n%4")
-                 .arg(numbers.join(u','), products.join(QStringLiteral("\r\n")),
-                      sections.join(QStringLiteral("\r\n")), productSections.join(QString()));
-    for (int n = 1; n <= 2; ++n)
-        label += QStringLiteral("[DISC%1]\r\nSilkScreenID=VYS-%1\r\nSilkScreenProduct=Sample\r\n").arg(n);
-    ASSERT_TRUE(testing_support::WriteFile(folder + QStringLiteral("/QUENDRAL.TXT"), label.toLatin1()));
+    QString error;
+    const auto set = samplekit::ReadSampleSet(sources, &error);
+    ASSERT_TRUE(set) << error.toStdString();
+    const auto index = samplekit::BuildSetIndexFiles(*set, &error);
+    ASSERT_TRUE(index) << error.toStdString();
+    for (int disc : {1, 2})
+        ASSERT_TRUE(
+            samplekit::WriteDisc(*set, *index, disc, root + QStringLiteral("/DISC%1").arg(disc), &error))
+            << error.toStdString();
 }
 
 struct InstallRun {
@@ -165,13 +134,13 @@ protected:
     QTemporaryDir discs;
 };
 
-TEST_F(Installer, LaysOutWhatTheStartUpAndTheDiscLibraryRead) {
-    WriteDisc(Folder("one"), {1,
-                              "001",
-                              {{"VYD", "1,2", {"ENGINE", "BRAKES", "TOP TEN", "TSB & SERVICE INFORMATION"}},
-                               {"VYI", "1", {"Brakes and ABS", "BODY"}}}});
-    WriteDisc(Folder("two"), {2, "001", {{"VYD", "1,2"}}, false});
-    const InstallRun run = Install({Folder("one"), Folder("two")});
+TEST_F(Installer, LaysOutWhatTheStartUpAndTheDiscLibraryReadFromTheSampleDiscs) {
+    QProcess sample;
+    sample.start(QStringLiteral(ZOV_BIN_DIR "/disctool"), {QStringLiteral("sample"), Folder("samples")});
+    ASSERT_TRUE(sample.waitForFinished(60000));
+    ASSERT_EQ(sample.exitCode(), 0) << sample.readAllStandardError().toStdString();
+    const QString one = Folder("samples/DISC1"), two = Folder("samples/DISC2");
+    const InstallRun run = Install({one, two});
     ASSERT_EQ(run.exitCode, 0) << run.errorLines.join(u'\n').toStdString();
     EXPECT_TRUE(run.errorLines.isEmpty());
 
@@ -220,15 +189,15 @@ TEST_F(Installer, LaysOutWhatTheStartUpAndTheDiscLibraryRead) {
     EXPECT_EQ(DiscLibGetProductCount(library), 2);
     EXPECT_EQ(GetVehicleDataDir(), "C:\\ZOV\\INDEX\\VYD");
     EXPECT_EQ(testing_support::ReadFile(platform::RealPath(GetVehicleDataDir() + "\\VEHICLE.DAT")),
-              "vehicles");
+              testing_support::ReadFile(one + "/INDEX/VEHICLE.DAT"));
     EXPECT_EQ(DiscLibEnsureDiscFor(library, 2, QString(), QStringLiteral("VYD")), 1);
     ASSERT_EQ(DiscLibIsDataAvailable(library, 2), 1);
     DiscLibProductPaths paths;
     DiscLibGetProductPaths(library, paths);
-    EXPECT_EQ(paths.text, "E:\\VYD\\TEXT");
-    EXPECT_EQ(platform::RealPath(*paths.text), Folder("two") + "/VYD/TEXT");
+    ASSERT_TRUE(paths.text && paths.promIndex);
+    EXPECT_EQ(platform::RealPath(*paths.text), two + "/TEXT");
     EXPECT_TRUE(platform::FileExists(
-        JoinPath(Value(kSharedIni, "Paths", "IndexDirectory"), *paths.promIndex) + "\\1995roms.idx"));
+        JoinPath(Value(kSharedIni, "Paths", "IndexDirectory"), *paths.promIndex) + "\\PROMIDX.IDX"));
     EXPECT_EQ(DiscLibSelectProduct(library, QStringLiteral("VYI")), 1);
     QString importData;
     DiscLibGetCurrentDataPath(library, importData);
@@ -237,16 +206,24 @@ TEST_F(Installer, LaysOutWhatTheStartUpAndTheDiscLibraryRead) {
     DiscLibDestroy(library);
     SetDiscLibrary(nullptr);
 
-    // One button per category of both products (a long name cut to the words the category list
-    // keeps of it); the top ten has its own.
-    EXPECT_EQ(ButtonNames(), QStringList({"ENGINE", "BRAKES", "TSB & SERVICE", "BODY"}));
-    EXPECT_EQ(Value("C:\\ZOV\\DISCINFO.TXT", "VYSDISC2", "SilkScreenID"), "VYS-2");
+    // A button for each category but the top ten, which has its own; each matches its category as
+    // the category list (24 characters) holds it.
+    const QStringList categories = Categories(one + "/INDEX/INDEX2.IDX");
+    ASSERT_TRUE(categories.contains("TOP TEN"));
+    const QStringList buttons = ButtonNames();
+    ASSERT_EQ(buttons.size(), categories.size() - 1);
+    for (qsizetype n = 0, c = 0; n < buttons.size(); ++n, ++c) {
+        if (categories[c] == "TOP TEN") ++c;
+        EXPECT_TRUE(categories[c].left(24).startsWith(buttons[n])) << buttons[n].toStdString();
+    }
+    EXPECT_EQ(Value("C:\\ZOV\\DISCINFO.TXT", "SMPDISC2", "SilkScreenID"), "SAMPLE SERVICE DATA DISC B");
     EXPECT_EQ(Value(kSharedIni, "VYD", "SequenceNumber"), "001");
 }
 
 TEST_F(Installer, RunningAgainKeepsTheUsersFilesAndSettingsAndFollowsTheDiscs) {
-    WriteDisc(Folder("first"), {1, "001", {{"VYD", "1", {"ENGINE", "BRAKES"}}}});
-    ASSERT_EQ(Install({Folder("first")}).exitCode, 0);
+    WriteFixtureSet(Folder("first"));
+    ASSERT_EQ(Install({Folder("first/DISC1"), Folder("first/DISC2")}).exitCode, 0);
+    EXPECT_EQ(ButtonNames(), QStringList({"ENGINE", "BULLETINS"}));
     // The user's changes: settings, a moved button, notes, a recording, a snapshot, a drive of their own.
     const QString c = testing_support::Home() + QStringLiteral("/c/ZOV/");
     ASSERT_TRUE(platform::WriteProfileString(kZovIni, "SCALING", "resolution", "0"));
@@ -258,29 +235,33 @@ TEST_F(Installer, RunningAgainKeepsTheUsersFilesAndSettingsAndFollowsTheDiscs) {
     ASSERT_TRUE(testing_support::WriteFile(
         machine, testing_support::ReadFile(machine).replace("D=cdrom", "D=network")));
 
-    // A newer release of the disc, in another folder, with one more category.
-    WriteDisc(Folder("newer"),
-              {1, "002", {{"VYD", "1", {"ENGINE", "BRAKES", "STEERING"}}}, true, "new vehicles"});
-    const InstallRun run = Install({Folder("newer")});
+    // A newer release of the set, in other folders, with one more vehicle and one more category;
+    // only its first disc is given.
+    WriteFixtureSet(Folder("newer"), true);
+    const InstallRun run = Install({Folder("newer/DISC1")});
     ASSERT_EQ(run.exitCode, 0) << run.errorLines.join(u'\n').toStdString();
 
     EXPECT_EQ(GetProfileInt(kZovIni, "SCALING", "resolution", -1), 0);
     EXPECT_EQ(GetProfileInt("C:\\ZOV\\QDCDREG.INI", "Setup", "MaxReadLabelDelay", -1), 0);
     EXPECT_EQ(GetProfileInt(kButtons, "Button1", "Left", -1), 100);
-    EXPECT_EQ(ButtonNames(), QStringList({"ENGINE", "BRAKES", "STEERING"}));
+    EXPECT_EQ(ButtonNames(), QStringList({"ENGINE", "BULLETINS", "STEERING"}));
     for (const char* file : {"annot.dat", "NOTE0001.WAV", "SNAPSHOT/ZAV00001.SNP"})
         EXPECT_EQ(testing_support::ReadFile(c + QLatin1String(file)), "the user's") << file;
 
     // The user's drive D stays; the disc moves to E, and everything that names its drive follows.
     EXPECT_EQ(platform::Machine::current().drive(u'D')->type, platform::DriveType::Network);
-    EXPECT_EQ(platform::Machine::current().drive(u'E')->root, Folder("newer"));
+    EXPECT_EQ(platform::Machine::current().drive(u'E')->root, Folder("newer/DISC1"));
     EXPECT_EQ(platform::Machine::current().drive(u'E')->type, platform::DriveType::CdRom);
+    EXPECT_FALSE(platform::Machine::current().drive(u'F'));
     EXPECT_EQ(Value(kSharedIni, "DataPaths", "Path_1"), "E");
+    EXPECT_TRUE(Value(kSharedIni, "DataPaths", "Path_2").isEmpty());
     EXPECT_EQ(Value(kSharedIni, "VYD", "Disc_1"), "E");
     EXPECT_EQ(Value("ZOVSETUP.INI", "Varokin", "Drive1"), "E");
-    EXPECT_EQ(Value(kSharedIni, "VYD", "SequenceNumber"), "002");
-    EXPECT_EQ(Value("C:\\ZOV\\HOST.INI", "Version", "VYD"), "002");
-    EXPECT_EQ(testing_support::ReadFile(c + "INDEX/VYD/VEHICLE.DAT"), "new vehicles");
+    EXPECT_EQ(Value(kSharedIni, "VYD", "SequenceNumber"), "008");
+    EXPECT_EQ(Value("C:\\ZOV\\HOST.INI", "Version", "VYD"), "008");
+    const QByteArray vehicles = testing_support::ReadFile(c + "INDEX/VYD/VEHICLE.DAT");
+    EXPECT_EQ(vehicles, testing_support::ReadFile(Folder("newer/DISC1/INDEX/VEHICLE.DAT")));
+    EXPECT_NE(vehicles, testing_support::ReadFile(Folder("first/DISC1/INDEX/VEHICLE.DAT")));
 }
 
 TEST_F(Installer, CopiesTheBuiltProgramsUnderTheirDosNames) {
@@ -292,12 +273,12 @@ TEST_F(Installer, CopiesTheBuiltProgramsUnderTheirDosNames) {
         ASSERT_TRUE(QFile::copy(QStringLiteral(ZOV_BIN_DIR "/") + name, bin + u'/' + name));
     ASSERT_TRUE(testing_support::WriteFile(bin + "/zov", "#!/bin/sh\n"));
     ASSERT_TRUE(QFile::setPermissions(bin + "/zov", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    WriteDisc(Folder("disc"), {1, "001", {{"VYD", "1", {"ENGINE"}}}});
+    WriteFixtureSet(Folder("set"));
     // What an older build left, a link that the drive cannot follow, is replaced.
     ASSERT_TRUE(QDir().mkpath(testing_support::Home() + "/c/ZOV"));
     ASSERT_TRUE(QFile::link(bin + "/zov", testing_support::Home() + "/c/ZOV/zov.exe"));
 
-    const InstallRun run = Install({Folder("disc")}, testing_support::Home(), bin);
+    const InstallRun run = Install({Folder("set/DISC1")}, testing_support::Home(), bin);
     ASSERT_EQ(run.exitCode, 0) << run.errorLines.join(u'\n').toStdString();
     const QFileInfo viewer(platform::RealPath(QStringLiteral("C:\\ZOV\\ZOV.EXE")));
     EXPECT_TRUE(viewer.isExecutable());
@@ -307,17 +288,20 @@ TEST_F(Installer, CopiesTheBuiltProgramsUnderTheirDosNames) {
 }
 
 TEST_F(Installer, AFolderThatIsNoDiscChangesNothing) {
-    WriteDisc(Folder("good"), {1, "001", {{"VYD", "1", {"ENGINE"}}}});
+    WriteFixtureSet(Folder("set"));
+    const QString good = Folder("set/DISC1");
+    const QByteArray label = testing_support::ReadFile(good + "/QUENDRAL.TXT");
+    ASSERT_FALSE(label.isEmpty());
     QDir().mkpath(Folder("empty"));
-    const auto label = [&](const char* name, const QByteArray& text) {
-        ASSERT_TRUE(testing_support::WriteFile(Folder(name) + "/QUENDRAL.TXT", text));
+    const auto changed = [&](const char* name, const char* from, const char* to) {
+        ASSERT_TRUE(label.contains(from)) << from;
+        ASSERT_TRUE(
+            testing_support::WriteFile(Folder(name) + "/QUENDRAL.TXT", QByteArray(label).replace(from, to)));
     };
-    label("other set", "[REPAIR]\r\nSetCode=VYS\r\nDiscID=1\r\nSequenceNumber=001\r\n");
-    label("no product",
-          testing_support::ReadFile(Folder("good") + "/QUENDRAL.TXT").replace("[KALTO 1.41]", "[X]"));
-    label("disc 0",
-          testing_support::ReadFile(Folder("good") + "/QUENDRAL.TXT").replace("DiscID=1", "DiscID=0"));
-    WriteDisc(Folder("off the disc"), {1, "001", {{"VYD", "1", {}, "VYD\\..\\..\\ETC"}}});
+    changed("other set", "[TLVE]", "[REPAIR]");
+    changed("no product", "[KALTO 1.41]", "[KALTO 2.0]");
+    changed("disc 0", "DiscID=1", "DiscID=0");
+    changed("off the disc", "TextDirectory=\\TEXT", "TextDirectory=\\TEXT\\..\\..\\ETC");
     const struct {
         QStringList folders;
         const char* says;
@@ -328,13 +312,14 @@ TEST_F(Installer, AFolderThatIsNoDiscChangesNothing) {
         {{Folder("no product")}, "no product"},
         {{Folder("disc 0")}, "DiscID"},
         {{Folder("off the disc")}, "off the disc"},
-        {{Folder("good"), Folder("good")}, "same disc"},
+        {{good, Folder("empty")}, "no label file"},
+        {{good, good}, "same disc"},
     };
 
     // Into a home that does not exist yet, and into an installation.
     EXPECT_EQ(Install({Folder("empty")}, Folder("new home")).exitCode, 1);
     EXPECT_FALSE(QFileInfo::exists(Folder("new home")));
-    ASSERT_EQ(Install({Folder("good")}).exitCode, 0);
+    ASSERT_EQ(Install({good}).exitCode, 0);
     const auto before = Contents(testing_support::Home());
     for (const auto& [folders, says] : cases) {
         const InstallRun run = Install(folders);
