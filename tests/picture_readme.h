@@ -4,6 +4,7 @@
 // Header-only, for the picture test and the picture shots tool.
 #pragma once
 
+#include <QColor>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>

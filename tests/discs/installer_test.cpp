@@ -16,6 +16,7 @@
 #include "data/product_family.h"
 #include "data/product_list.h"
 #include "data/vehicle_database.h"
+#include "picture_readme.h"
 #include "platform/clock.h"
 #include "platform/dos_path.h"
 #include "platform/file_system.h"
@@ -214,7 +215,8 @@ TEST_F(Installer, LaysOutWhatTheStartUpAndTheDiscLibraryReadFromTheSampleDiscs) 
     ASSERT_EQ(buttons.size(), categories.size() - 1);
     for (qsizetype n = 0, c = 0; n < buttons.size(); ++n, ++c) {
         if (categories[c] == "TOP TEN") ++c;
-        EXPECT_TRUE(categories[c].left(24).startsWith(buttons[n])) << buttons[n].toStdString();
+        EXPECT_TRUE(categories[c].left(24).startsWith(buttons[n], Qt::CaseInsensitive))
+            << buttons[n].toStdString();
     }
     EXPECT_EQ(Value("C:\\ZOV\\DISCINFO.TXT", "SMPDISC2", "SilkScreenID"), "SAMPLE SERVICE DATA DISC B");
     EXPECT_EQ(Value(kSharedIni, "VYD", "SequenceNumber"), "001");
@@ -223,7 +225,9 @@ TEST_F(Installer, LaysOutWhatTheStartUpAndTheDiscLibraryReadFromTheSampleDiscs) 
 TEST_F(Installer, RunningAgainKeepsTheUsersFilesAndSettingsAndFollowsTheDiscs) {
     WriteFixtureSet(Folder("first"));
     ASSERT_EQ(Install({Folder("first/DISC1"), Folder("first/DISC2")}).exitCode, 0);
-    EXPECT_EQ(ButtonNames(), QStringList({"ENGINE", "BULLETINS"}));
+    // A designed button for the engine, a spare place for the bulletins.
+    EXPECT_EQ(ButtonNames(), QStringList({"Engine", "BULLETINS"}));
+    EXPECT_EQ(GetProfileInt(kButtons, "Button2", "Left", -1), 470);
     // The user's changes: settings, a moved button, notes, a recording, a snapshot, a drive of their own.
     const QString c = testing_support::Home() + QStringLiteral("/c/ZOV/");
     ASSERT_TRUE(platform::WriteProfileString(kZovIni, "SCALING", "resolution", "0"));
@@ -244,7 +248,8 @@ TEST_F(Installer, RunningAgainKeepsTheUsersFilesAndSettingsAndFollowsTheDiscs) {
     EXPECT_EQ(GetProfileInt(kZovIni, "SCALING", "resolution", -1), 0);
     EXPECT_EQ(GetProfileInt("C:\\ZOV\\QDCDREG.INI", "Setup", "MaxReadLabelDelay", -1), 0);
     EXPECT_EQ(GetProfileInt(kButtons, "Button1", "Left", -1), 100);
-    EXPECT_EQ(ButtonNames(), QStringList({"ENGINE", "BULLETINS", "STEERING"}));
+    EXPECT_EQ(ButtonNames(), QStringList({"Engine", "BULLETINS", "Steering"}));
+    EXPECT_EQ(GetProfileInt(kButtons, "Button3", "Point3x", -1), 282);  // on the car's steering wheel
     for (const char* file : {"annot.dat", "NOTE0001.WAV", "SNAPSHOT/ZAV00001.SNP"})
         EXPECT_EQ(testing_support::ReadFile(c + QLatin1String(file)), "the user's") << file;
 
@@ -262,6 +267,23 @@ TEST_F(Installer, RunningAgainKeepsTheUsersFilesAndSettingsAndFollowsTheDiscs) {
     const QByteArray vehicles = testing_support::ReadFile(c + "INDEX/VYD/VEHICLE.DAT");
     EXPECT_EQ(vehicles, testing_support::ReadFile(Folder("newer/DISC1/INDEX/VEHICLE.DAT")));
     EXPECT_NE(vehicles, testing_support::ReadFile(Folder("first/DISC1/INDEX/VEHICLE.DAT")));
+}
+
+TEST(InstallerDefaults, OfferTheCategoryScreenOfThePicturesReadme) {
+    const auto readme = picture_readme::Read(QStringLiteral(ZOV_SOURCE_DIR "/resources/pictures/README.md"));
+    ASSERT_TRUE(readme.read);
+    for (const char* name : {"ZOVBTN.INI", "ZOV.INI"}) {
+        const platform::IniDocument& proposed = readme.iniBlocks.value(QLatin1String(name));
+        QFile file(QStringLiteral(":/zov/defaults/") + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        const auto offered = platform::IniDocument::parse(file.readAll());
+        ASSERT_FALSE(proposed.sections().isEmpty()) << name;
+        for (const QString& section : proposed.sections()) {
+            for (const QString& key : proposed.keys(section))
+                EXPECT_EQ(offered.value(section, key), proposed.value(section, key))
+                    << name << " [" << section.toStdString() << "] " << key.toStdString();
+        }
+    }
 }
 
 TEST_F(Installer, CopiesTheBuiltProgramsUnderTheirDosNames) {

@@ -1,6 +1,9 @@
 #include "category_buttons.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "data/disc_text.h"
 #include "index_files.h"
@@ -20,21 +23,46 @@ constexpr int kNameLength = 40;
 constexpr char kCategoryType = 5;
 constexpr int kCategoryNameLength = 24;
 
-// Where new buttons go, in the screen's unscaled pixels.
-constexpr int kRowsPerColumn = 13;
-constexpr int kFirstLeft = 8;
-constexpr int kColumnWidth = 316;
-constexpr int kFirstTop = 8;
-constexpr int kRowHeight = 33;
-constexpr int kTocLeft = 571;
-constexpr int kTocTop = 444;
-constexpr int kButtonColor = 1;
+// Spare places of the designed layout (640 by 480), each clear of the designed buttons and callouts
+// for a button up to 150 pixels wide (the last up to 120).
+constexpr std::pair<int, int> kSparePlaces[] = {{470, 16}, {470, 50}, {470, 84}, {10, 300}};
+constexpr int kSpareColor = 5;
+constexpr int kPointKeys = 6;
 
 const QString kGeneral = QStringLiteral("General");
+const QString kButtonCount = QStringLiteral("ButtonCount");
 const QString kTopTen = QStringLiteral("TOP TEN");
+const char* const kPoints[kPointKeys] = {"Point1x", "Point1y", "Point2x", "Point2y", "Point3x", "Point3y"};
 
 QString ButtonSection(int n) {
     return QStringLiteral("Button%1").arg(n);
+}
+
+struct Button {
+    QString name;
+    int color = kSpareColor;
+    int left = 0;
+    int top = 0;
+    int points[kPointKeys] = {};
+};
+
+std::vector<Button> DesignedButtons(const platform::IniDocument& design) {
+    const auto number = [&](const QString& section, const char* key) {
+        return design.value(section, QString::fromLatin1(key)).value_or(QString()).toInt();
+    };
+    std::vector<Button> buttons;
+    for (int n = 1; n <= std::min(number(kGeneral, "ButtonCount"), kMaxCategoryButtons); ++n) {
+        const QString section = ButtonSection(n);
+        Button button;
+        button.name = design.value(section, QStringLiteral("Name")).value_or(QString());
+        button.color = number(section, "Color");
+        button.left = number(section, "Left");
+        button.top = number(section, "Top");
+        for (int p = 0; p < kPointKeys; ++p)
+            button.points[p] = number(section, kPoints[p]);
+        if (!button.name.isEmpty()) buttons.push_back(button);
+    }
+    return buttons;
 }
 
 // The category list holds the first 24 characters of a name, and a button matches the categories
@@ -46,43 +74,53 @@ QString ButtonName(const QString& category) {
     return (category[kCategoryNameLength] == u' ' || blank <= 0 ? listed : listed.left(blank)).trimmed();
 }
 
-// A button stands for every category whose name begins with the button's name.
-bool IsNamed(const QString& category, const QStringList& buttons) {
-    return std::any_of(buttons.begin(), buttons.end(), [&](const QString& button) {
-        return !button.isEmpty() && category.startsWith(button, Qt::CaseInsensitive);
-    });
+bool Names(const QString& button, const QString& category) {
+    return !button.isEmpty() && category.left(kCategoryNameLength).startsWith(button, Qt::CaseInsensitive);
 }
 
-void AddButton(IniEdits& buttons, int n, const QString& name) {
-    const int slot = n - 1;
+// The buttons of the installation as they stand.
+struct Screen {
+    QStringList names;
+    QList<std::pair<int, int>> places;
+};
+
+Screen ReadScreen(const IniEdits& buttons) {
+    Screen screen;
+    const int count = std::clamp(buttons.value(kGeneral, kButtonCount).toInt(), 0, kMaxCategoryButtons);
+    for (int n = 1; n <= count; ++n) {
+        const QString section = ButtonSection(n);
+        screen.names.append(buttons.value(section, QStringLiteral("Name")));
+        screen.places.append({buttons.value(section, QStringLiteral("Left")).toInt(),
+                              buttons.value(section, QStringLiteral("Top")).toInt()});
+    }
+    return screen;
+}
+
+// The button a category gets, or nothing when it has no room.
+std::optional<Button> ButtonFor(const QString& category, const std::vector<Button>& designed,
+                                const Screen& screen) {
+    for (const Button& button : designed) {
+        if (Names(button.name, category)) return button;
+    }
+    for (const auto& place : kSparePlaces) {
+        if (screen.places.contains(place)) continue;
+        Button button;
+        button.name = ButtonName(category);
+        button.left = place.first;
+        button.top = place.second;
+        return button;
+    }
+    return std::nullopt;
+}
+
+void WriteButton(IniEdits& buttons, int n, const Button& button) {
     const QString section = ButtonSection(n);
-    buttons.set(section, QStringLiteral("Name"), name);
-    buttons.set(section, QStringLiteral("Color"), QString::number(kButtonColor));
-    buttons.set(section, QStringLiteral("Left"),
-                QString::number(kFirstLeft + slot / kRowsPerColumn * kColumnWidth));
-    buttons.set(section, QStringLiteral("Top"),
-                QString::number(kFirstTop + slot % kRowsPerColumn * kRowHeight));
-    for (const char* key : {"Point1x", "Point1y", "Point2x", "Point2y", "Point3x", "Point3y"})
-        buttons.set(section, QString::fromLatin1(key), QStringLiteral("0"));
-}
-
-void WriteScreenDefaults(IniEdits& buttons) {
-    const std::tuple<QString, const char*, int> defaults[] = {
-        {kGeneral, "CharPadding", 7},
-        {kGeneral, "WidthFactor", 7},
-        {kGeneral, "BackgroundRed", 255},
-        {kGeneral, "BackgroundGreen", 255},
-        {kGeneral, "BackgroundBlue", 255},
-        {QStringLiteral("TOC Button"), "Left", kTocLeft},
-        {QStringLiteral("TOC Button"), "Top", kTocTop},
-        {QStringLiteral("Bitmap"), "xOffset", 0},
-        {QStringLiteral("Bitmap"), "yOffset", 0},
-        {QStringLiteral("Callout Line"), "Red", 0},
-        {QStringLiteral("Callout Line"), "Green", 0},
-        {QStringLiteral("Callout Line"), "Blue", 0},
-    };
-    for (const auto& [section, key, value] : defaults)
-        buttons.addMissing(section, QString::fromLatin1(key), QString::number(value));
+    buttons.set(section, QStringLiteral("Name"), button.name);
+    buttons.set(section, QStringLiteral("Color"), QString::number(button.color));
+    buttons.set(section, QStringLiteral("Left"), QString::number(button.left));
+    buttons.set(section, QStringLiteral("Top"), QString::number(button.top));
+    for (int p = 0; p < kPointKeys; ++p)
+        buttons.set(section, QString::fromLatin1(kPoints[p]), QString::number(button.points[p]));
 }
 
 }  // namespace
@@ -124,25 +162,31 @@ void WriteCategoryButtons(const Layout& layout, const QList<InstalledProduct>& p
         }
     }
 
+    const platform::IniDocument design = InstallDefaults(QStringLiteral("ZOVBTN.INI"));
     IniEdits buttons(JoinPath(layout.hostDirectory, QStringLiteral("ZOVBTN.INI")), failures);
-    WriteScreenDefaults(buttons);
-    const int count =
-        std::clamp(buttons.value(kGeneral, QStringLiteral("ButtonCount")).toInt(), 0, kMaxCategoryButtons);
-    QStringList named;
-    for (int n = 1; n <= count; ++n)
-        named.append(buttons.value(ButtonSection(n), QStringLiteral("Name")));
-    int total = count;
+    buttons.addMissing(design, [](const QString& section, const QString& key) {
+        return !section.startsWith(QStringLiteral("Button"), Qt::CaseInsensitive) &&
+               key.compare(kButtonCount, Qt::CaseInsensitive) != 0;
+    });
+    const std::vector<Button> designed = DesignedButtons(design);
+    Screen screen = ReadScreen(buttons);
+    const int count = int(screen.names.size());
     for (const QString& category : categories) {
-        if (IsNamed(category.left(kCategoryNameLength), named)) continue;
-        if (total == kMaxCategoryButtons) {
+        if (std::any_of(screen.names.begin(), screen.names.end(),
+                        [&](const QString& name) { return Names(name, category); }))
+            continue;
+        const std::optional<Button> button =
+            screen.names.size() < kMaxCategoryButtons ? ButtonFor(category, designed, screen) : std::nullopt;
+        if (!button) {
             notes->append(QStringLiteral("category %1: no room for another button").arg(category));
             continue;
         }
-        AddButton(buttons, ++total, ButtonName(category));
-        named.append(ButtonName(category));
+        WriteButton(buttons, int(screen.names.size()) + 1, *button);
+        screen.names.append(button->name);
+        screen.places.append({button->left, button->top});
     }
-    if (total != count || !buttons.has(kGeneral, QStringLiteral("ButtonCount")))
-        buttons.set(kGeneral, QStringLiteral("ButtonCount"), QString::number(total));
+    if (screen.names.size() != count || !buttons.has(kGeneral, kButtonCount))
+        buttons.set(kGeneral, kButtonCount, QString::number(screen.names.size()));
 }
 
 }  // namespace installer

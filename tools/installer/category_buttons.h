@@ -1,13 +1,14 @@
-// ZOVBTN.INI, the category screen's buttons: one button for each category that the installed
-// products' name files (INDEX2.IDX among the copied index files) name, in code order, product after
-// product. The top-ten category has its own picture button and gets none. A name longer than the 24
-// characters that the category list keeps is cut back to its last whole word within them, so that
-// the button still matches it. A run only adds buttons
-// for categories that no button names yet, after the buttons there are, up to the screen's 25;
-// every key that is there stays as it is.
+// ZOVBTN.INI, the category screen's buttons: one for each category that the installed products'
+// name files (INDEX2.IDX among the copied index files) name, in code order, product after product;
+// the top-ten category has its own picture button and gets none.
 //
-// New buttons stand in two columns of the 640 x 480 screen, with TOC and TOP10 below the right one;
-// they have no callout lines until the screen has a picture to point into.
+// A category takes the designed button (resources/defaults/ZOVBTN.INI, with its place, colour and
+// callout onto the car) whose name it begins with; any other category takes the next spare place,
+// where a button stays clear of the others and of every callout, under its own name (cut back to
+// its last whole word within the 24 characters that the category list keeps of a name, so that
+// the button still matches it). A run only adds buttons for categories that no button names yet,
+// numbered on from the buttons there are, up to the screen's 25; every key that is there stays, and
+// the screen's other settings are added where missing.
 #pragma once
 
 #include <QStringList>

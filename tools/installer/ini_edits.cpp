@@ -1,5 +1,7 @@
 #include "ini_edits.h"
 
+#include <QFile>
+
 #include "platform/ini_file.h"
 
 namespace installer {
@@ -16,6 +18,16 @@ void IniEdits::addMissing(const QString& section, const QString& key, const QStr
     if (!has(section, key)) check(platform::WriteProfileString(path_, section, key, value));
 }
 
+void IniEdits::addMissing(const platform::IniDocument& defaults,
+                          const std::function<bool(const QString&, const QString&)>& filter) {
+    for (const QString& section : defaults.sections()) {
+        for (const QString& key : defaults.keys(section)) {
+            if (!filter || filter(section, key))
+                addMissing(section, key, defaults.value(section, key).value_or(QString()));
+        }
+    }
+}
+
 void IniEdits::set(const QString& section, const QString& key, const QString& value) {
     if (!has(section, key) || this->value(section, key) != value)
         check(platform::WriteProfileString(path_, section, key, value));
@@ -29,6 +41,12 @@ void IniEdits::check(bool written) {
     if (written || failed_) return;
     failed_ = true;
     failures_->append(path_ + QStringLiteral(": cannot be written"));
+}
+
+platform::IniDocument InstallDefaults(const QString& fileName) {
+    QFile file(QStringLiteral(":/zov/defaults/") + fileName);
+    return file.open(QIODevice::ReadOnly) ? platform::IniDocument::parse(file.readAll())
+                                          : platform::IniDocument();
 }
 
 }  // namespace installer

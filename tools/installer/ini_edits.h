@@ -6,6 +6,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+#include "platform/ini_document.h"
 
 namespace installer {
 
@@ -18,6 +21,9 @@ public:
     QString value(const QString& section, const QString& key) const;
 
     void addMissing(const QString& section, const QString& key, const QString& value);
+    // Every key of the defaults (those the filter takes, when there is one) that is missing here.
+    void addMissing(const platform::IniDocument& defaults,
+                    const std::function<bool(const QString& section, const QString& key)>& filter = {});
     void set(const QString& section, const QString& key, const QString& value);
     void remove(const QString& section, const QString& key);
 
@@ -28,5 +34,8 @@ private:
     QStringList* failures_;
     bool failed_ = false;
 };
+
+// A file of resources/defaults, compiled into the program; empty when there is none.
+platform::IniDocument InstallDefaults(const QString& fileName);
 
 }  // namespace installer

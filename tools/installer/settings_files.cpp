@@ -44,14 +44,7 @@ bool Usable(const QString& directory, const QString& what, QStringList* failures
 
 void WriteZovIni(const Layout& layout, QStringList* failures) {
     IniEdits zov(JoinPath(layout.hostDirectory, QStringLiteral("ZOV.INI")), failures);
-    zov.addMissing(QStringLiteral("DLL Names"), QStringLiteral("ApplicationDLLName"),
-                   QStringLiteral("RVKRES.DLL"));
-    zov.addMissing(QStringLiteral("DLL Names"), QStringLiteral("CheckDLLs"), QStringLiteral("1"));
-    zov.addMissing(QStringLiteral("SCALING"), QStringLiteral("resolution"), QStringLiteral("1"));
-    // A single PC with the standard repair edition.
-    for (const char* key :
-         {"InstallKind", "TsbEdition", "VehicleListFiles", "MaintenanceEdition", "OlvenmarkProduct"})
-        zov.addMissing(QStringLiteral("Product"), QString::fromLatin1(key), QStringLiteral("0"));
+    zov.addMissing(InstallDefaults(QStringLiteral("ZOV.INI")));
 }
 
 void WriteHostFiles(const Layout& layout, const ProductStrings& strings, QStringList* failures) {
