@@ -104,7 +104,33 @@ inline const std::vector<vehicle_test::Name> kNames = {
     {3, 91, 2, 20, "MUSTANG"},
     {3, 92, 3, 30, "REGAL"},
     {9, 91, 1, 500, "F-BODY"},
+    {4, 0, 0, 1, "ENGINE MECHANICAL"},
+    {4, 0, 0, 2, "ENGINE"},
+    {4, 0, 0, 3, "BRAKES"},
+    {4, 0, 0, 4, "TECH SERVICE BULLETINS"},
+    {4, 0, 0, 5, "TOP TEN"},
+    {5, 1, 0, 0, "ENGINE"},
+    {5, 2, 0, 0, "BRAKES"},
+    {5, 3, 0, 0, "TOP TEN"},
 };
+
+// The articles of MALIBU (vehicle index 4): ENGINE (category 1) has the sections ENGINE MECHANICAL
+// and ENGINE, BRAKES (2) the sections BRAKES and TECH SERVICE BULLETINS, TOP TEN (3) its own. Every
+// other vehicle has one section of ENGINE with no articles.
+struct IndexArticle {
+    uint32_t number;
+    uint8_t section;
+    const char* file;
+    const char* title;
+};
+inline const std::vector<IndexArticle> kArticles = {
+    {1, 1, "ENG00001.VY2", "Cylinder head"},   {2, 1, "ENG00002.VY2", "Pistons"},
+    {3, 2, "ENG00003.VY2", "Engine overview"}, {4, 3, "BRK00004.VY2", "Brake pads"},
+    {5, 3, "BRK00005.VY2", "Brake discs"},     {6, 4, "TSB00006.VY2", "Bulletin"},
+    {7, 5, "TOP00007.VY2", "Top ten"},
+};
+inline constexpr uint16_t kMalibuIndex = 4;
+inline constexpr int kVehicleIndexes = 8;
 
 class ScreenTest : public vehicle_test::VehicleDbTest {
 protected:
@@ -155,6 +181,50 @@ protected:
         }
         SetDiscLibrary(discLibrary.get());
         FillProductLists(false);
+    }
+
+    // The per-vehicle index files of C:\DATA.
+    void WriteIndexFiles() {
+        using vehicle_test::Fixed;
+        using vehicle_test::Le;
+        auto block = [](const std::vector<std::pair<int, std::vector<int>>>& categories) {
+            QByteArray bytes(256, '\0');
+            for (const auto& [category, sections] : categories) {
+                for (int section : sections) {
+                    const int at = (category - 1) * 8 + (section - 1) / 8;
+                    bytes[at] = char(bytes[at] | (0x80 >> ((section - 1) % 8)));
+                }
+            }
+            return bytes;
+        };
+        QByteArray categories, vehicles, entries, titles;
+        for (int n = 1; n <= kVehicleIndexes; ++n) {
+            categories += n == kMalibuIndex ? block({{1, {1, 2}}, {2, {3, 4}}, {3, {5}}}) : block({{1, {1}}});
+            const uint32_t count = n == kMalibuIndex ? uint32_t(kArticles.size()) : 0;
+            vehicles += Le(0, 4) + Le(count, 2);
+        }
+        for (const IndexArticle& article : kArticles) {
+            entries += Le(article.number, 4) + char(article.section);
+            titles += Fixed(article.file, 12) + Fixed(article.title, 52);
+        }
+        put(QStringLiteral("DATA/INDEX43.IDX"), categories);
+        put(QStringLiteral("DATA/INDEX5A.IDX"), vehicles);
+        put(QStringLiteral("DATA/INDEX7A.IDX"), entries);
+        put(QStringLiteral("DATA/INDEX3A.IDX"), titles);
+    }
+
+    // MALIBU chosen, its vehicle files open.
+    void ChooseMalibu() {
+        g_currentVehicle.yearCode = 91;
+        g_currentVehicle.makeCode = 1;
+        g_currentVehicle.modelCode = VehicleCode::fromValue(12);
+        g_currentVehicle.yearName = QStringLiteral("1991");
+        g_currentVehicle.makeName = QStringLiteral("CHEVROLET");
+        g_currentVehicle.modelName = QStringLiteral("MALIBU");
+        SetVehicleDataDir(QStringLiteral("C:\\DATA"));
+        QString failed;
+        ASSERT_EQ(OpenVehicleFiles(failed), 0);
+        WriteIndexFiles();
     }
 
     // The program's messages shown since the test began.

@@ -1,0 +1,59 @@
+// What the sections screen decides without its widgets: which of its three templates the settings
+// ask for, which sections its list shows, which section a chosen text names, the label over the
+// sections, the rows of the title list, and which screen the frame opens for a chosen section.
+//
+// ZOV.INI [Category Screen] CategoryOnTitleScreen and [Section Screen] UseDropDowns ("TRUE", any case)
+// choose the template: neither 151 (sections only), the first 12155 (category and section lists),
+// both 12157 (category and section drop-downs).
+//
+// The sections of their own screens (ECM/PROM, TECH SERVICE BULLETINS, QUICK FIX, TECH TIPS) are
+// not listed: they belong to the bulletin and PROM screens. The positions that the screen keeps
+// (g_navigationState.sectionIndex) are those of g_pSectionList; rows map to them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "data/vehicle_lists.h"
+
+inline constexpr int kSectionsOnlyTemplate = 151;
+inline constexpr int kCategoryListsTemplate = 12155;
+inline constexpr int kDropDownsTemplate = 12157;
+
+// Frame commands for a chosen section.
+inline constexpr unsigned kPromSelectionCommand = 32784;
+inline constexpr unsigned kOpenArticleCommand = 32785;
+inline constexpr unsigned kBulletinFilterCommand = 32791;
+
+struct SectionScreenSettings {
+    bool categoryOnTitleScreen = false;
+    bool useDropDowns = false;
+};
+SectionScreenSettings ReadSectionScreenSettings();
+int SectionsTemplateFor(const SectionScreenSettings& settings);
+
+// The whole name is one of the four that have screens of their own (case ignored).
+bool IsOwnScreenSection(const QString& name);
+
+struct SectionRows {
+    QStringList rows;
+    std::vector<int> entries;  // the g_pSectionList position of each row
+
+    int RowOf(int entry) const;
+};
+SectionRows ListedSections(const std::vector<CodeNameEntry>& sections, int count);
+
+// The section that a chosen text names: one whose whole name equals it (case ignored) wins; else the
+// first whose name begins with it. -1 none.
+int FindSectionByText(const std::vector<CodeNameEntry>& sections, int count, const QString& text);
+
+// The label over the sections: empty for every category, "Sections for " and the category's title
+// where the screen shows no categories, else "Sections". The title's first "&" shows as itself.
+QString SectionsLabelText(const QString& categoryTitle, int categoryIndex, bool categoriesOnScreen);
+
+// The rows of the article title list: the first 90 characters of each of the count titles.
+QStringList ArticleTitleRows(int count);
+
+// The command that the frame posts for the chosen section, with the list mode it needs.
+unsigned GetSectionScreenCommand();
