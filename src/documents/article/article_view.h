@@ -1,0 +1,134 @@
+// CArticleView: the text window of the article screen. It shows the lines of its CArticleDoc one per
+// row in one text font, behind a column kept for annotation icons, with a vertical scroll bar that
+// is always shown. Only the rows in view are laid out and drawn, and the document's line cache holds
+// exactly those lines, so a long article scrolls as fast as a short one. The user scrolls by the
+// scroll bar, the keys and the wheel, marks a block of lines with the mouse or Shift and the keys,
+// and steps to the previous or next article of the title list.
+//
+// The main frame owns the view, the document and the article tool bar; the view keeps pointers to
+// the other two and owns its article set. A line that cannot be read ends the drawing at that line;
+// a failed step to another article sends the frame to the previous screen (or the home screen when
+// the user refused the disc).
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QFont>
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "documents/article/article_view_colours.h"
+#include "documents/article/article_view_layout.h"
+#include "documents/article/article_view_marking.h"
+#include "documents/article/article_view_paint.h"
+#include "documents/article/stored_position.h"
+
+class ArticleToolBar;
+class CArticleDoc;
+class CArticleLocator;
+class CArticleSet;
+struct CArticleLine;
+
+// Commands of the article screen.
+enum ArticleCommand : unsigned {
+    kCommandViewHeadings = 707,
+    kCommandFigureList = 706,
+    kCommandTableList = 711,
+    kCommandHomeScreen = 715,
+    kCommandPreviousScreen = 716,
+    kCommandSearchNext = 9004,
+    kCommandPreviousArticle = 9005,
+    kCommandNextArticle = 9006,
+};
+
+class CArticleView : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    // Takes its colours from the run's marker scheme; draws nothing until the document first
+    // updates its views.
+    explicit CArticleView(CArticleDoc* document, QWidget* parent = nullptr);
+    ~CArticleView() override;
+
+    CArticleDoc* GetDocument() const { return document_; }
+    void SetOpenedByLink(bool openedByLink) { openedByLink_ = openedByLink; }
+    bool IsOpenedByLink() const { return openedByLink_; }
+    // Attaches the article tool bar (or none) and hands it the colours of its title.
+    void SetToolBar(ArticleToolBar* toolBar);
+    // Enables the tool bar's buttons as the article set allows; with false disables them all.
+    void UpdateToolBar(bool enable);
+
+    // Shows the article that the locator names: a new article set, the document's views updated,
+    // the article placed at the locator's position. False when the set could not be made.
+    bool OpenArticle(const CArticleLocator& locator, bool showHeadingList);
+    // The article set's current title; empty without a set.
+    QString GetCurrentTitle() const;
+    CArticleSet* GetArticleSet() const { return articleSet_.get(); }
+
+    // Fonts and rows from ZOV.INI [Article Text] (the document's views were updated).
+    void OnUpdate();
+    void RecalcLayout();
+    void GoToLine(uint16_t line, bool centre);
+    void GoToPosition(StoredPosition position, bool centre);
+    StoredPosition GetTopLinePosition() const;
+    bool IsLineShown(uint16_t line) const { return layout_.IsLineShown(line); }
+
+    const ArticleViewLayout& layout() const { return layout_; }
+    const ArticleMark& mark() const { return marking_.mark(); }
+    const ArticleViewColours& colours() const { return colours_; }
+    bool IsLaidOut() const { return textFont_.has_value(); }
+    const ArticleTextFont* textFont() const { return textFont_ ? &*textFont_ : nullptr; }
+    // The title font: the figure window's caption bar borrows it.
+    const QFont& titleFont() const { return titleFont_; }
+    int titleHeight() const { return titleHeight_; }
+    bool IsAutoScrolling() const { return autoScroll_.isActive(); }
+
+public slots:
+    void OnPreviousArticle();
+    void OnNextArticle();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    enum class ScrollStep { kLineUp, kLineDown, kPageUp, kPageDown };
+    void Scroll(ScrollStep step);
+    void OnScrollAction(int action);
+    void OnScrollValue(int value);
+    // After the top line moved by lines rows: the cache follows, the pixels move when that is less
+    // than a window, else everything is drawn again.
+    void TopLineMoved(int lines);
+    void SyncScrollBar();
+    void Apply(const MarkingResult& result);
+    void RepaintLines(uint16_t from, uint16_t to);
+    void ShowArticlePath(const QString& caption);
+    void OpenAdjacent(bool next);
+    void DrawRow(QPainter& painter, CArticleLine& line, int y, int width);
+
+    CArticleDoc* document_;
+    QPointer<ArticleToolBar> toolBar_;
+    std::unique_ptr<CArticleSet> articleSet_;
+    ArticleViewColours colours_;
+    ArticleViewLayout layout_;
+    ArticleMarking marking_;
+    std::optional<ArticleTextFont> textFont_;
+    QFont titleFont_;
+    int titleHeight_ = 0;
+    QBasicTimer autoScroll_;
+    QString currentTitle_;
+    int wheelRemainder_ = 0;
+    bool openedByLink_ = false;
+    bool articleSwitching_ = false;
+};

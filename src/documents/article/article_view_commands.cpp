@@ -1,0 +1,122 @@
+// The article view's commands: opening the article a locator names, the article tool bar, Previous
+// and Next Article, and the box that shows the article's path.
+#include <QApplication>
+
+#include "data/current_vehicle.h"
+#include "data/navigation_state.h"
+#include "documents/article/article_doc.h"
+#include "documents/article/article_locator.h"
+#include "documents/article/article_set.h"
+#include "documents/article/article_tool_bar.h"
+#include "documents/article/article_view.h"
+#include "platform/message_box.h"
+#include "platform/string_table.h"
+#include "shared/shell_link.h"
+#include "shared/watch_log.h"
+
+namespace {
+
+constexpr unsigned kArticlePathText = 9190;
+
+// The wait cursor for as long as it lives.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+void PostToFrame(unsigned command) {
+    if (ShellLink* shell = Shell()) shell->PostFrameCommand(command);
+}
+
+}  // namespace
+
+void CArticleView::SetToolBar(ArticleToolBar* toolBar) {
+    toolBar_ = toolBar;
+    if (toolBar_) toolBar_->SetView(this, colours_.attributeI.text, colours_.attributeI.background);
+}
+
+void CArticleView::UpdateToolBar(bool enable) {
+    if (!toolBar_ || !articleSet_) return;
+    if (!enable) {
+        toolBar_->EnableAll(false);
+        return;
+    }
+    const bool stepping = articleSet_->IsSearchAllAllowed();
+    toolBar_->EnableCommand(kCommandPreviousArticle, stepping && !articleSet_->IsAtFirstArticle());
+    toolBar_->EnableCommand(kCommandNextArticle, stepping && !articleSet_->IsAtLastArticle());
+}
+
+QString CArticleView::GetCurrentTitle() const {
+    return articleSet_ ? articleSet_->GetCurrentTitle() : QString();
+}
+
+bool CArticleView::OpenArticle(const CArticleLocator& locator, bool /*showHeadingList*/) {
+    const bool goToPosition = locator.IsGoToPosition();
+    layout_.ScrollTo(1);
+
+    CWatchRecord record;
+    record.year = g_currentVehicle.yearName;
+    record.make = g_currentVehicle.makeName;
+    record.model = g_currentVehicle.modelName;
+    record.section = g_navigationState.sectionTitle;
+    record.title = locator.GetTitle();
+    record.fileName = locator.GetFileName();
+    WriteWatchRecord(kWatchArticleViewed, record);
+
+    marking_.ClearMark();
+    currentTitle_ = locator.GetTitle();
+    articleSet_ = std::make_unique<CArticleSet>(locator, false, CurrentArticleIndex());
+    UpdateToolBar(true);
+    if (document_) {
+        document_->SetOpenedByLink(openedByLink_);
+        const WaitCursor wait;
+        document_->UpdateAllViews();
+    } else {
+        OnUpdate();
+    }
+    if (goToPosition) GoToPosition(locator.GetPosition(), false);
+    if (toolBar_) toolBar_->update();
+    setFocus();
+    return true;
+}
+
+void CArticleView::OnPreviousArticle() {
+    OpenAdjacent(false);
+}
+
+void CArticleView::OnNextArticle() {
+    OpenAdjacent(true);
+}
+
+void CArticleView::OpenAdjacent(bool next) {
+    if (!document_ || !articleSet_ || articleSwitching_) return;
+    articleSwitching_ = true;
+    AdjacentArticle answer;
+    {
+        const WaitCursor wait;
+        marking_.ClearMark();
+        answer = OpenAdjacentArticle(*document_, *articleSet_, next);
+    }
+    articleSwitching_ = false;
+    if (answer != AdjacentArticle::kOpened) {
+        PostToFrame(answer == AdjacentArticle::kHomeScreen ? kCommandHomeScreen : kCommandPreviousScreen);
+        return;
+    }
+    currentTitle_ = articleSet_->GetCurrentTitle();
+    UpdateToolBar(true);
+    layout_.ScrollTo(1);
+    // The text size follows the new article as it does at every open.
+    OnUpdate();
+    if (toolBar_) toolBar_->update();
+    setFocus();
+}
+
+void CArticleView::ShowArticlePath(const QString& caption) {
+    if (!document_) return;
+    QString text = platform::ProgramString(kArticlePathText);
+    text = text.isEmpty() ? document_->BasePath() : text.arg(document_->BasePath());
+    platform::MessageBox(this, text, caption, platform::MB_OK);
+}
