@@ -9,11 +9,16 @@
 #include <QShortcut>
 #include <QStatusBar>
 
+#include "data/btrieve_api.h"
 #include "data/product_configuration.h"
+#include "data/product_list.h"
+#include "data/vehicle_lists.h"
+#include "documents/article/article_markers.h"
 #include "platform/fonts.h"
 #include "platform/ini_file.h"
 #include "platform/messages.h"
 #include "platform/string_table.h"
+#include "screens/vehicle/vehicle_resolution.h"
 #include "shared/app_paths.h"
 #include "shared/dos_file.h"
 #include "shared/error_report.h"
@@ -59,8 +64,11 @@ int ZovIniInt(const QString& section, const QString& key, int defaultValue) {
 }  // namespace
 
 CMainFrame::CMainFrame(CZovApp& app) : app_(app), repostCommand_(kCmdHome) {
+    // Without the record manager or the disc library the frame stays uncreated (they reported why).
+    if (!InitBtrieve()) return;
     SetShell(this);
     AddAccelerators();
+    if (!StartDiscLibrary()) return;
 
     scantoolEnabled_ = platform::GetProfileInt(GetSharedIniPath(), QStringLiteral("Scantool"),
                                                QStringLiteral("Enabled"), 0) != 0;
@@ -78,6 +86,7 @@ CMainFrame::CMainFrame(CZovApp& app) : app_(app), repostCommand_(kCmdHome) {
     }
     if (CurrentProductConfiguration().vehicleListFiles) hidden_.Add(kCmdOtherProducts);
     skipSingleCategory_ = ZovIniInt(QStringLiteral("Category Screen"), QStringLiteral("SkipIfSingle"), 0);
+    RememberSkipPickScreen();
 
     MakeWindowGeometry();
     created_ = OnCreate();
@@ -105,6 +114,13 @@ CMainFrame::CMainFrame(CZovApp& app) : app_(app), repostCommand_(kCmdHome) {
 
 CMainFrame::~CMainFrame() {
     if (exitTimer_ != 0) killTimer(exitTimer_);
+    ClosePickFiles();
+    if (CBtrieveApi* api = GetBtrieveApi()) {
+        api->Stop();
+        api->Unload();
+    }
+    FreeVehicleLists();
+    FreeArticleMarkers();
     DestroySavedScreen();
     if (Shell() == this) SetShell(nullptr);
 }
@@ -151,6 +167,7 @@ bool CMainFrame::OnCreate() {
     ReadFrontScreenSettings();
     if (useFrontScreenBitmap_) LoadFrontScreenBitmap();
     setWindowTitle(ProgramTitle());
+    OnToggleMenuBar();
     return true;
 }
 
@@ -218,16 +235,20 @@ unsigned CMainFrame::OnSetMessageString(unsigned id, const QString&) {
 
 bool CMainFrame::OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam, intptr_t* result) {
     *result = 0;
-    switch (message) {
-        case platform::WM_COMMAND:
-            OnCommand(static_cast<unsigned>(wParam & 0xFFFF));
-            return true;
-        default:
-            return CFrameWndEx::OnMessage(message, wParam, lParam, result);
+    if (message == platform::WM_COMMAND) {
+        OnCommand(static_cast<unsigned>(wParam & 0xFFFF));
+        return true;
     }
+    if (OnPrivateMessage(message)) return true;
+    return CFrameWndEx::OnMessage(message, wParam, lParam, result);
 }
 
 void CMainFrame::OnCommand(unsigned command) {
+    // A command whose item is disabled does nothing, whoever posted it.
+    if (StateOfCommand(command) == CommandState::Disabled && command != kCmdDestroyPreviousScreen &&
+        command != kCmdCloseFloatingDialog)
+        return;
+    if (OnSetupCommand(command)) return;
     switch (command) {
         case kCmdExitProgram:
             OnExitProgram();
@@ -246,6 +267,21 @@ void CMainFrame::OnCommand(unsigned command) {
             return;
         case kCmdCloseFloatingDialog:
             CloseFloatingDialog();
+            return;
+        case kCmdSelectVehicle:
+        case kCmdSelectVehicleAlt:
+            OnSelectVehicle();
+            return;
+        case kCmdRepairScreen:
+            OnRepairScreen();
+            return;
+        case kCmdToggleMenuBar:
+            OnToggleMenuBar();
+            return;
+        case kCmdApplicationSetup:
+        case kCmdHelpButton:
+        case kCmdLumenar:
+            OnButtonMenu(command);
             return;
         case kCmdNoOperation:
             return;

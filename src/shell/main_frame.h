@@ -16,6 +16,7 @@
 #include <QList>
 #include <QPointer>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -26,6 +27,7 @@
 class CToolBarEx;
 class CZovApp;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QStatusBar;
 
@@ -107,8 +109,38 @@ public:
 
     // Sets every pane and button as their update handlers say (the idle update).
     void UpdateCommandUi();
-    // Whether a command is enabled now; nothing when no handler decides it (the item stays disabled).
-    std::optional<bool> CommandEnabled(unsigned command);
+    // What the update handler of a command decides: a command without one is enabled when the frame
+    // handles it.
+    enum class CommandState { Enabled, Disabled, Unchanged };
+    CommandState StateOfCommand(unsigned command) const;
+    bool IsCommandHandled(unsigned command) const;
+    void ApplyCommandState(QAction* item, unsigned command) const;
+
+    // The deferred error report, shown by message 0x971.
+    struct DeferredErrorReport {
+        uint16_t mode = 0;
+        uint32_t number = 0;
+        uint16_t source = 0;
+        QString message;
+        int line = 0;
+        QString file;
+        QString stamp;
+    };
+    void SetDeferredError(const DeferredErrorReport& report);
+
+    // Menus.
+    void RebuildMenus(QMenuBar* bar);
+    void OnToggleMenuBar();
+    bool HasSetupItems() const;
+    int FillSetupMenu(QMenu* popup);
+    void FillAdvertiserMenu(QMenu* popup);
+    bool LumenarFlag() const { return lumenarFlag_; }
+
+    // The skip-vehicle-selection setting: the first value of the run is kept.
+    void RememberSkipPickScreen();
+    void RestoreSkipPickScreen();
+    void ClearSkipPickScreen();
+    bool EstimateMode() const { return estimateMode_; }
 
     // MessageTarget.
     bool OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam, intptr_t* result) override;
@@ -141,6 +173,28 @@ private:
     void AddAccelerators();
 
     void OnCommand(unsigned command);
+    bool OnSetupCommand(unsigned command);
+    bool OnPrivateMessage(unsigned message);
+    void RunSetupDialog(const std::function<void()>& run, bool toolbarOff = true, bool resetHelp = true);
+    void OnDeferredError();
+    void SetMode(bool estimate);
+    void OnCheckDisc();
+    void OnExitWithoutAsking();
+    void OnEstimator();
+    void OnSelectVehicle();
+    void OnVehicleSelected();
+    void OnRepairScreen();
+    void OnRestoreVehicle();
+    QAction* AddMenuCommand(QMenu* menu, unsigned command, const QString& text);
+    QMenu* NewPopup(const QString& title, QWidget* parent);
+    void AdjustViewMenu(QMenu* view);
+    QList<std::pair<unsigned, QString>> SetupItems() const;
+    void InsertSetupMenu(QMenuBar* bar);
+    void InsertLumenarMenu(QMenuBar* bar);
+    bool ComputeLumenarFlag();
+    static int AdvertiserCount();
+    void ShowButtonMenu(QMenu* menu, unsigned command);
+    void OnButtonMenu(unsigned command);
     void OnExitProgram();
     void OnPreviousScreen();
     void OnHome();
@@ -189,6 +243,12 @@ private:
     bool useDropDowns_ = false;
     bool annotationEnabled_ = true;
     bool partsLocatorEnabled_ = false;
+
+    bool estimateMode_ = false;
+    bool lumenarFlag_ = false;
+    bool skipPickRemembered_ = false;
+    int rememberedSkipPick_ = 0;
+    DeferredErrorReport deferredError_;
 
     bool useFrontScreenBitmap_ = true;
     QImage frontScreen_;

@@ -4,7 +4,6 @@
 #include <QMenuBar>
 #include <QTimerEvent>
 
-#include "data/navigation_state.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
@@ -68,15 +67,6 @@ void CMainFrame::OnExitDelayTimer() {
 
 void CMainFrame::OnPreviousScreen() {
     platform::PostCommand(this, repostCommand_);
-}
-
-void CMainFrame::OnHome() {
-    CloseFloatingDialog();
-    g_navigationState.categoryTitle.clear();
-    SetCurrentScreen(nullptr);
-    SetToolbarLayout(scantoolEnabled_ ? 0 : 1);
-    repostCommand_ = shell::kCmdHome;
-    app_.SetHelpContext(0);
 }
 
 void CMainFrame::OnActivateApp(bool active) {

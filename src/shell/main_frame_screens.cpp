@@ -71,6 +71,7 @@ void CMainFrame::SetCurrentScreen(QWidget* screen) {
         if (statusBar_) statusBar_->repaint();
         if (toolbar_) toolbar_->repaint();
     }
+    RebuildMenus(nullptr);
     platform::PostCommand(this, shell::kCmdDestroyPreviousScreen);
 }
 

@@ -1,22 +1,15 @@
 // The main tool bar: applying a layout, stretching its gap, switching its buttons on and off, and the
 // update handlers that decide every button and pane when the program goes idle.
 #include <QAction>
-#include <QLabel>
 #include <QLayout>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QStatusBar>
 #include <QToolButton>
 
-#include "data/current_vehicle.h"
-#include "data/navigation_state.h"
-#include "data/product_configuration.h"
-#include "data/product_list.h"
 #include "platform/fonts.h"
 #include "platform/string_table.h"
 #include "shared/pictures.h"
 #include "shared/tool_bar_ex.h"
-#include "shell/frame_layout.h"
 #include "shell/main_frame.h"
 #include "shell/shell_ids.h"
 
@@ -28,15 +21,11 @@ constexpr QSize kButtonSize(kButtonStep, 48);
 constexpr QSize kImageSize(50, 40);
 constexpr int kToolbarHeight = 49;
 constexpr int kToolbarMargin = kLayoutStartWidth / 2;
-constexpr int kMinimumPaneWidth = 30;
 constexpr int kBoldWeight = 700;
 
-// The picture of a command's place in the tool-bar strip, named after the command (see
-// resources/pictures/README.md); a command outside the strip takes the picture of its last place.
+// The pictures of the tool-bar strip 149, one per command.
 QString ToolbarPictureName(int command) {
-    constexpr int kLastPlaceCommand = 5;
-    const bool inStrip = ToolbarCommandIndex(command) != kImageCount - 1 || command == kLastPlaceCommand;
-    return QStringLiteral("149_%1").arg(inStrip ? command : kLastPlaceCommand);
+    return QStringLiteral("149_%1").arg(ToolbarPictureCommand(command));
 }
 
 // Without its picture a button still says what it does: its tip, written small.
@@ -68,8 +57,6 @@ public:
     }
 };
 
-constexpr unsigned kAlwaysEnabled[] = {701, 703, 708, 712, 722, 723, 724, 727, 730, 731, 123};
-
 }  // namespace
 
 bool CMainFrame::CreateToolbar() {
@@ -97,6 +84,8 @@ void CMainFrame::SetToolbarLayout(int number) {
 
 void CMainFrame::ApplyToolbarLayout(std::span<const int32_t> layout) {
     if (!toolbar_) return;
+    if (ComputeLumenarFlag() && AdvertiserCount() < 1) lumenarFlag_ = false;
+    if (!lumenarFlag_) hidden_.Add(kCmdLumenar);
     layout_ = layout;
     toolbar_->clear();
     gapAction_ = nullptr;
@@ -165,70 +154,6 @@ void CMainFrame::SetButtonsEnabled(bool enabled) {
 void CMainFrame::EnableToolbar(int mode) {
     if (mode == 0 || mode == 1) toolbarEnabled_ = mode == 1;
     SetButtonsEnabled(toolbarEnabled_);
-}
-
-std::optional<bool> CMainFrame::CommandEnabled(unsigned command) {
-    if (std::find(std::begin(kAlwaysEnabled), std::end(kAlwaysEnabled), command) != std::end(kAlwaysEnabled))
-        return true;
-    const CurrentVehicle& vehicle = g_currentVehicle;
-    switch (command) {
-        case kCmdHome:
-        case kCmdPreviousScreen:
-            return currentScreen_ != nullptr;
-        case kCmdSelectVehicle:
-        case kCmdSelectVehicleAlt:
-            return true;
-        case kCmdRepairScreen: {
-            if (IsProductAvailable(GetDiscLibrary(), QString::fromLatin1(kRepairProductType)))
-                return std::nullopt;
-            if (!CurrentProductConfiguration().tsbEdition &&
-                (vehicle.yearName.isEmpty() || vehicle.makeName.isEmpty() || vehicle.modelName.isEmpty()))
-                return false;
-            return true;
-        }
-        default:
-            return std::nullopt;
-    }
-}
-
-void CMainFrame::UpdateToolbarButtons() {
-    if (!toolbar_) return;
-    for (QAction* action : toolbar_->actions()) {
-        if (action->isSeparator()) continue;
-        const std::optional<bool> enabled = CommandEnabled(CToolBarEx::CommandId(action));
-        if (!enabled) {
-            // A button that no handler decides is off; one whose handler leaves it keeps its state.
-            if (CToolBarEx::CommandId(action) != kCmdRepairScreen) action->setEnabled(false);
-            continue;
-        }
-        action->setEnabled(*enabled);
-    }
-}
-
-void CMainFrame::UpdateCommandUi() {
-    UpdateStatusPanes();
-    UpdateToolbarButtons();
-}
-
-void CMainFrame::UpdateStatusPanes() {
-    if (!statusBar_) return;
-    const auto texts = VehiclePaneTexts(g_currentVehicle.yearName, g_currentVehicle.makeName,
-                                        g_currentVehicle.modelName, g_navigationState.categoryTitle);
-    for (int i = 0; i < panes_.size() && i < static_cast<int>(texts.size()); ++i)
-        ShowPaneText(panes_[i], texts[static_cast<size_t>(i)]);
-}
-
-void CMainFrame::ShowPaneText(QLabel* pane, const QString& text) {
-    if (!IsShownVehicleName(text)) {
-        pane->hide();
-        pane->setEnabled(false);
-        return;
-    }
-    const QString shown = u' ' + text + u' ';
-    pane->setMinimumWidth(std::max(kMinimumPaneWidth, pane->fontMetrics().horizontalAdvance(shown)));
-    pane->setText(shown);
-    pane->setEnabled(true);
-    pane->show();
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {

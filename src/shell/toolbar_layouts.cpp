@@ -51,6 +51,10 @@ int ToolbarCommandIndex(int command) {
     return kUnknownCommandImage;
 }
 
+int ToolbarPictureCommand(int command) {
+    return kImageTable[static_cast<size_t>(ToolbarCommandIndex(command))];
+}
+
 bool IsButtonEntry(int32_t entry) {
     return entry != kSeparator && entry != kPlaceholder && entry != kFlexibleGap;
 }

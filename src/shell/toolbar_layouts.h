@@ -31,6 +31,9 @@ std::span<const int32_t> GetToolbarLayout(int number);
 // The position of a command's picture in the strip: its first position, or 29 when it is not there.
 int ToolbarCommandIndex(int command);
 
+// The command whose picture a command's button shows (the one at its picture position).
+int ToolbarPictureCommand(int command);
+
 bool IsButtonEntry(int32_t entry);
 
 // Up to 20 commands whose buttons a layout skips.

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <new>
 
+#include "data/disc_lib.h"
 #include "data/product_configuration.h"
 #include "data/product_family.h"
 #include "data/product_list.h"
@@ -57,6 +58,7 @@ bool IsFalse(const QString& value) {
 }  // namespace
 
 CZovApp::CZovApp() {
+    SetBtrieveApi(&btrieve_);
     // The host directory is not known yet: a bare ZOV.INI lies in the Windows directory.
     const QString windowsZovIni = QStringLiteral("ZOV.INI");
     const QString freeMemory = platform::GetProfileString(
@@ -75,6 +77,11 @@ CZovApp::~CZovApp() {
     frame_.reset();
     desktop_.reset();
     if (g_pScreenScaler) DeleteScreenScaler(g_pScreenScaler);
+    if (CDiscMediator* discLibrary = GetDiscLibrary()) {
+        DiscLibDestroy(discLibrary);
+        SetDiscLibrary(nullptr);
+    }
+    if (GetBtrieveApi() == &btrieve_) SetBtrieveApi(nullptr);
     if (TitleWindow() == this) SetTitleWindow(nullptr);
 }
 
@@ -171,6 +178,13 @@ bool CZovApp::InitInstance() {
         frame_->show();
     }
     if (configuration.IsNetworkWorkstation()) CheckDataUpdate();
+    if (DiscLibGetDataPathCount(GetDiscLibrary()) == 0) {
+        platform::MessageBox(
+            frame_.get(),
+            QStringLiteral("Please specify at least one data path in the following dialog box.\n"),
+            ProgramTitle(), platform::MB_OK | platform::MB_ICONINFORMATION);
+        platform::PostCommand(frame_.get(), shell::kCmdDataPaths);
+    }
     platform::PostMessage(frame_.get(), shell::kMsgCheckDisc);
     platform::PostMessage(frame_.get(), shell::kMsgHandOver);
     return true;
@@ -253,6 +267,17 @@ bool CZovApp::OnCommand(unsigned command) {
 
 void CZovApp::OnHelp() {
     ShowHelp(helpContext_);
+}
+
+SetHelpContextCallback CZovApp::HelpContextHook() {
+    constexpr int kKindShift = 16;
+    return [this](int kind, int context) {
+        SetHelpContext(static_cast<uint32_t>(kind) << kKindShift | static_cast<uint32_t>(context));
+    };
+}
+
+ShowHelpCallback CZovApp::ShowHelpHook() {
+    return [this] { OnHelp(); };
 }
 
 void CZovApp::OnHelpIndex() {

@@ -3,9 +3,9 @@
 // screen checks, resolution library, product list, library versions, title window, main frame) and
 // ends the start with the first failure's message; ExitInstance and the destructor take it down.
 //
-// Ownership: the application owns the product list, the title window, the main frame and the scaler
-// (g_pScreenScaler) for the whole run, and the product and resolution libraries until ExitInstance.
-// The QApplication belongs to main() and must exist first.
+// Ownership: the application owns the record manager's binding, the disc library, the product list, the title
+// window, the main frame and the scaler (g_pScreenScaler) for the whole run, and the product and resolution
+// libraries until ExitInstance. The QApplication belongs to main() and must exist first.
 #pragma once
 
 #include <QObject>
@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "data/btrieve_api.h"
+#include "shared/help_callbacks.h"
 #include "shared/shell_link.h"
 #include "shell/about_dialogs.h"
 
@@ -43,6 +45,10 @@ public:
     uint32_t HelpContext() const { return helpContext_; }
     void OnHelp();
     void OnHelpIndex();
+    // The same, handed to dialogs: a dialog names its context by kind and number (kind 2 with a
+    // template number gives 0x20000 plus the number).
+    SetHelpContextCallback HelpContextHook();
+    ShowHelpCallback ShowHelpHook();
 
     void OnAppAbout();
     void DestroyTitleWindow();
@@ -62,6 +68,8 @@ private:
     bool MakeTitleWindow();
     void ShowHelp(uint32_t context);
 
+    // The record manager's binding, for the whole run.
+    CBtrieveApi btrieve_;
     std::unique_ptr<CProductCodeList> productList_;
     std::unique_ptr<CMainFrame> frame_;
     // Stands for the desktop as the title window's parent, so that the title window scales.

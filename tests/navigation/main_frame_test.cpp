@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QStatusBar>
 #include <memory>
@@ -27,7 +29,12 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         Ini(kZovIni, "SCALING", "resolution", "1");
+        Ini(kAdvertIni, "Advertiser", "NumOfAdvertisers", "2");
+        Ini(kAdvertIni, "Advertiser", "Advertiser1", "BRAKES,Brake & Clutch Parts");
+        Ini(kAdvertIni, "Advertiser", "Advertiser2", "LAMPS");
     }
+
+    static constexpr const char* kAdvertIni = "C:\\ZOV\\ADVERT.INI";
 
     void TearDown() override {
         if (app) app->ExitInstance();
@@ -298,15 +305,15 @@ TEST_F(FrameTest, TitleFrontScreenTakesTheConfiguredColour) {
     Ini(kZovIni, "Front Screen", "BackgroundColor", "10,20");
     CMainFrame& frame = Start();
     EXPECT_FALSE(frame.UsesFrontScreenBitmap());
-    EXPECT_EQ(frame.FrontScreenTitle(), QStringLiteral("Varokin Test Reference"));
+    EXPECT_EQ(frame.FrontScreenTitle(), QStringLiteral("Varokin for Windows"));
     EXPECT_EQ(frame.FrontScreenColour(), QColor(10, 20, 255));
     const QImage shot = frame.centralWidget()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(5, 5), QColor(10, 20, 255));
 }
 
 TEST_F(FrameTest, MissingFrontScreenPictureFallsBackToTheTitle) {
-    RemoveProgramFile("RES800.DLL");
-    CopyLibrary(ZOV_NAVIGATION_PRODUCT_LIBRARY, "RES800.DLL");
+    // With the category on the title screen no resolution library is loaded, so no picture is found.
+    Ini(kZovIni, "Category Screen", "CategoryOnTitleScreen", "TRUE");
     CMainFrame& frame = Start();
     EXPECT_FALSE(frame.UsesFrontScreenBitmap());
     const QStringList texts = BoxTexts();
@@ -314,15 +321,22 @@ TEST_F(FrameTest, MissingFrontScreenPictureFallsBackToTheTitle) {
     EXPECT_TRUE(texts.first().contains(u"Could not allocate memory."));
 }
 
-TEST_F(FrameTest, SingleFrontScreenIsPlacedAroundItsCentrePoint) {
-    CopyLibrary(ZOV_NAVIGATION_LARGE_LIBRARY, "RVKRES2.DLL");
-    Ini(kZovIni, "Front Screen", "UseSingleFrontScreen", "1");
-    Ini(kZovIni, "Front Screen", "CenterPointX", "512");
-    Ini(kZovIni, "Front Screen", "CenterPointY", "384");
+TEST_F(FrameTest, PictureFrontScreenFromTheResolutionLibrary) {
     CMainFrame& frame = Start();
-    // The product library holds no front screen: the single one comes from there or not at all.
-    EXPECT_FALSE(frame.UsesFrontScreenBitmap());
-    EXPECT_EQ(frame.FrontScreenOrigin(), QPoint(-1, -1));
+    EXPECT_TRUE(frame.UsesFrontScreenBitmap());
+    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
+    EXPECT_EQ(frame.FrontScreenOrigin(), QPoint(0, 0));
+}
+
+TEST_F(FrameTest, SingleFrontScreenIsPlacedAroundItsCentrePoint) {
+    Ini(kZovIni, "Front Screen", "UseSingleFrontScreen", "1");
+    Ini(kZovIni, "Front Screen", "CenterPointX", "700");
+    Ini(kZovIni, "Front Screen", "CenterPointY", "500");
+    CMainFrame& frame = Start();
+    ASSERT_TRUE(frame.UsesFrontScreenBitmap());
+    frame.centralWidget()->grab();
+    const QSize area = frame.GetScreenRect().size();
+    EXPECT_EQ(frame.FrontScreenOrigin(), QPoint(700 - area.width() / 2, 500 - area.height() / 2));
 }
 
 TEST_F(FrameTest, UnscaledFrameIsAFixedTemplateSizedWindow) {
@@ -344,6 +358,156 @@ TEST_F(FrameTest, PreviousScreenPostsTheRepostCommand) {
     Settle();
     EXPECT_TRUE(screen.isNull());
     EXPECT_EQ(frame.CurrentScreen(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+QStringList MenuTitles(const CMainFrame& frame) {
+    QStringList titles;
+    if (auto* bar = qobject_cast<QMenuBar*>(frame.menuWidget())) {
+        for (QAction* action : bar->actions())
+            titles << action->text();
+    }
+    return titles;
+}
+
+QMenu* Popup(const CMainFrame& frame, const QString& title) {
+    auto* bar = qobject_cast<QMenuBar*>(frame.menuWidget());
+    if (!bar) return nullptr;
+    for (QAction* action : bar->actions()) {
+        if (action->text() == title) return action->menu();
+    }
+    return nullptr;
+}
+
+QList<std::pair<unsigned, QString>> Items(const QMenu* menu) {
+    QList<std::pair<unsigned, QString>> items;
+    for (QAction* action : menu->actions())
+        items.append({action->property(kCommandIdProperty).toUInt(),
+                      action->isSeparator() ? QString() : action->text()});
+    return items;
+}
+
+using Entries = QList<std::pair<unsigned, QString>>;
+
+TEST_F(FrameTest, MenuBarIsBuiltFromItsTemplateAndTheSettings) {
+    CMainFrame& frame = Start();
+    EXPECT_EQ(MenuTitles(frame), (QStringList{"&File", "&View", "&Setup", "Lu&menar", "&Help"}));
+    EXPECT_EQ(Items(Popup(frame, "&File")), (Entries{{32782, "&Print"}, {0, ""}, {57665, "E&xit"}}));
+    EXPECT_EQ(Items(Popup(frame, "&View")),
+              (Entries{{715, "H&ome"}, {716, "&Back"}, {0, ""}, {704, "&Vehicle"}, {705, "&Repair"}}));
+    EXPECT_EQ(Items(Popup(frame, "&Setup")), (Entries{{1301, "&Print Preferences..."},
+                                                      {1302, "&Error Logging..."},
+                                                      {32833, "&Data Paths..."},
+                                                      {32855, "&Company Information..."}}));
+    EXPECT_EQ(Items(Popup(frame, "Lu&menar")), (Entries{{32812, "Brake & Clutch Parts"}, {32813, "LAMPS"}}));
+    EXPECT_EQ(Items(Popup(frame, "&Help")), (Entries{{57666, "&Help"}, {1305, "&About"}}));
+
+    // Ctrl+M takes the bar away and brings it back.
+    platform::PostCommand(&frame, kCmdToggleMenuBar);
+    Settle();
+    EXPECT_EQ(frame.menuWidget(), nullptr);
+    platform::PostCommand(&frame, kCmdToggleMenuBar);
+    Settle();
+    EXPECT_EQ(MenuTitles(frame).size(), 5);
+}
+
+TEST_F(FrameTest, WithoutSetupItemsOrAdvertisersThosePopupsChange) {
+    for (const char* key :
+         {"PrintPreferencesMenu", "ErrorLoggingMenu", "DataPathsMenu", "CompanyInformationMenu"})
+        Ini(kSharedIni, "Setup", key, "FALSE");
+    Ini(kAdvertIni, "Advertiser", "NumOfAdvertisers", "0");
+    CMainFrame& frame = Start();
+    // The advertiser popup stays, empty, at position 3: after Help.
+    EXPECT_EQ(MenuTitles(frame), (QStringList{"&File", "&View", "&Help", "Lu&menar"}));
+    EXPECT_TRUE(Popup(frame, "Lu&menar")->actions().isEmpty());
+    EXPECT_FALSE(frame.LumenarFlag());
+    EXPECT_FALSE(frame.HasSetupItems());
+    EXPECT_EQ(frame.ToolbarButton(kCmdLumenar), nullptr);
+    frame.UpdateCommandUi();
+    EXPECT_FALSE(frame.ToolbarButton(kCmdApplicationSetup)->isEnabled());
+}
+
+TEST_F(FrameTest, ScantoolItemOnlyOnTheFrontScreen) {
+    Ini(kSharedIni, "Scantool", "Enabled", "1");
+    CMainFrame& frame = Start();
+    const auto view = Items(Popup(frame, "&View"));
+    ASSERT_FALSE(view.isEmpty());
+    EXPECT_EQ(view.last(), (std::pair<unsigned, QString>{123, "&Scantool"}));
+    EXPECT_EQ(Items(Popup(frame, "&Setup")).last().first, 1306u);
+    frame.SetCurrentScreen(new QWidget(&frame));
+    EXPECT_NE(Items(Popup(frame, "&View")).last().first, 123u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameTest, SelectAVehicleInstallsTheVehicleScreen) {
+    CMainFrame& frame = Start();
+    platform::PostCommand(&frame, kCmdSelectVehicle);
+    Settle();
+    QPointer<QWidget> pick = frame.CurrentScreen();
+    ASSERT_FALSE(pick.isNull());
+    EXPECT_STREQ(pick->metaObject()->className(), "CPick");
+    EXPECT_EQ(VisibleButtons(frame), (QList<unsigned>{701, 715, 716, 704, 705, 5, 732, 703}));
+    EXPECT_EQ(frame.RepostCommand(), unsigned(kCmdHome));
+    EXPECT_EQ(frame.StateOfCommand(kCmdSelectVehicle), CMainFrame::CommandState::Disabled);
+    EXPECT_EQ(frame.StateOfCommand(kCmdHome), CMainFrame::CommandState::Enabled);
+    // Setup items belong to the front screen.
+    EXPECT_EQ(frame.StateOfCommand(kCmdErrorLogging), CMainFrame::CommandState::Disabled);
+
+    platform::PostCommand(&frame, kCmdPreviousScreen);
+    Settle();
+    EXPECT_TRUE(pick.isNull());
+    EXPECT_EQ(frame.CurrentScreen(), nullptr);
+    EXPECT_EQ(frame.StateOfCommand(kCmdErrorLogging), CMainFrame::CommandState::Enabled);
+}
+
+TEST_F(FrameTest, SkippedVehicleSelectionGoesHomeFromAScreenThatCameBackToIt) {
+    Ini(kZovIni, "Pick Screen", "SkipIfSingle", "1");
+    CMainFrame& frame = Start();
+    frame.SetCurrentScreen(new QWidget(&frame));
+    frame.SetPreviousScreenCommand(kCmdSelectVehicle);
+    platform::PostCommand(&frame, kCmdSelectVehicle);
+    Settle();
+    EXPECT_EQ(frame.CurrentScreen(), nullptr);
+    EXPECT_EQ(frame.RepostCommand(), unsigned(kCmdHome));
+}
+
+TEST_F(FrameTest, ModesWriteTheSharedIniAndExitCanSkipTheQuestion) {
+    CMainFrame& frame = Start();
+    platform::SendMessage(&frame, kMsgSetEstimateMode);
+    EXPECT_TRUE(frame.EstimateMode());
+    EXPECT_EQ(platform::GetProfileString(kSharedIni, "Setup", "EstimateSelected"), QStringLiteral("TRUE"));
+    platform::SendMessage(&frame, kMsgSetRepairMode);
+    EXPECT_FALSE(frame.EstimateMode());
+    EXPECT_EQ(platform::GetProfileString(kSharedIni, "Setup", "EstimateSelected"), QStringLiteral("FALSE"));
+
+    int destroyed = 0;
+    QObject::connect(&frame, &CMainFrame::windowDestroyed, [&destroyed] { ++destroyed; });
+    // The sample discs hold no estimating data, which the disc library has said; only the exit counts.
+    platform::MessageBoxScript::begin();
+    platform::PostMessage(&frame, kMsgExitWithoutAsking);
+    EXPECT_TRUE(testing_support::WaitUntil([&destroyed] { return destroyed == 1; }));
+    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
+}
+
+TEST_F(FrameTest, DeferredErrorIsShownWhenItsMessageArrives) {
+    CMainFrame& frame = Start();
+    CMainFrame::DeferredErrorReport report;
+    report.number = 14;
+    report.source = 3;
+    report.mode = 1;
+    report.message = QStringLiteral("while drawing");
+    frame.SetDeferredError(report);
+    EXPECT_TRUE(BoxTexts().isEmpty());
+    platform::PostMessage(&frame, kMsgDeferredError);
+    Settle();
+    ASSERT_EQ(BoxTexts().size(), 1);
+    EXPECT_TRUE(BoxTexts().first().contains(u"Could not allocate memory."));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// A fresh single-PC installation for the start-up and frame tests: drive C in $ZOV_HOME/c with the
-// Windows directory, the host directory C:\ZOV with its program directory C:\ZOV\PROGRAM (the test
-// product library as RVKRES.DLL and the resolution libraries under the names the product library
-// gives), the workstation directory C:\ZOV\WS, and the family, shared, ZOV and error-report INIs.
+// A fresh single-PC installation for the start-up and frame tests, laid out once per test program by
+// the installer from the sample discs (as a user installs) and copied for every test: drive C in
+// $ZOV_HOME/c with the Windows directory, the host and program directory C:\ZOV (the product library,
+// the resolution libraries, the libraries the start-up checks), and the two sample discs as D and E.
 // Message boxes are scripted for the whole test; the screen measures 800 by 600.
 #pragma once
 
@@ -9,7 +9,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
 
 #include "data/product_configuration.h"
 #include "platform/dos_path.h"
@@ -25,31 +29,34 @@
 #include "test_support.h"
 
 class ShellFixture : public testing::Test {
-protected:
-    static constexpr const char* kSharedIni = "C:\\WINDOWS\\QUENDRAL.INI";
+public:
+    static constexpr const char* kSharedIni = "C:\\WINDOWS\\KALTO.INI";
     static constexpr const char* kZovIni = "C:\\ZOV\\ZOV.INI";
+    static constexpr const char* kHostIni = "C:\\ZOV\\HOST.INI";
+    static constexpr const char* kDllList = "C:\\ZOV\\DLLLIST.ini";
+
+    static void SetUpTestSuite() {
+        installed_ = std::make_unique<QTemporaryDir>();
+        const QString root = installed_->path();
+        const QString bin = QStringLiteral(ZOV_BIN_DIR);
+        ASSERT_TRUE(Run(bin + QStringLiteral("/disctool"),
+                        {QStringLiteral("sample"), root + QStringLiteral("/discs")}));
+        ASSERT_TRUE(Run(bin + QStringLiteral("/zov-install"),
+                        {QStringLiteral("--home"), root + QStringLiteral("/home"),
+                         root + QStringLiteral("/discs/DISC1"), root + QStringLiteral("/discs/DISC2")}));
+    }
+
+    static void TearDownTestSuite() { installed_.reset(); }
 
     void SetUp() override {
         const QString home = testing_support::Home();
         cRoot = home + QStringLiteral("/c");
         QDir(cRoot).removeRecursively();
-        for (const char* dir : {"WINDOWS", "ZOV/PROGRAM", "ZOV/WS"})
-            QDir().mkpath(cRoot + u'/' + QLatin1String(dir));
-        ASSERT_TRUE(testing_support::WriteFile(home + QStringLiteral("/machine.ini"), "[Drives]\r\nC=c\r\n"));
+        CopyTree(installed_->path() + QStringLiteral("/home"), home);
         platform::Machine::reload();
         platform::FlushProfileCache();
         ASSERT_TRUE(platform::SetCurrentDirectory(QStringLiteral("C:\\ZOV")));
-
-        Ini("DIZIZIRU.INI", "Varokin for Windows", "HostPath", "C:\\ZOV\\");
-        Ini("DIZIZIRU.INI", "Varokin for Windows", "ProgramPath", "C:\\ZOV\\PROGRAM");
-        CopyLibrary(ZOV_NAVIGATION_PRODUCT_LIBRARY, "RVKRES.DLL");
-        CopyLibrary(ZOV_NAVIGATION_SMALL_LIBRARY, "RES640.DLL");
-        for (const char* name : {"RES800.DLL", "RES1024.DLL", "RES1280.DLL", "RES1280L.DLL"})
-            CopyLibrary(ZOV_NAVIGATION_LARGE_LIBRARY, name);
-        Ini(kSharedIni, "Paths", "WorkstationDirectory", "C:\\ZOV\\WS");
         Ini(kZovIni, "Setup", "ExitDelay", "0");
-        Ini("C:\\ZOV\\erreport.ini", "LogFile", "LogFile", "ERRORS.LOG");
-
         CScreenScaler::SetScreenSizeOverride(QSize(800, 600));
         SetProductConfiguration({});
         platform::MessageBoxScript::begin();
@@ -66,19 +73,12 @@ protected:
         Settle(20);
     }
 
-public:
     static void Ini(const QString& file, const QString& section, const QString& key, const QString& value) {
         ASSERT_TRUE(platform::WriteProfileString(file, section, key, value));
     }
 
-    void CopyLibrary(const char* built, const char* name) {
-        const QString target = cRoot + QStringLiteral("/ZOV/PROGRAM/") + QLatin1String(name);
-        QFile::remove(target);
-        ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(built), target));
-    }
-
-    void RemoveProgramFile(const char* name) {
-        QFile::remove(cRoot + QStringLiteral("/ZOV/PROGRAM/") + QLatin1String(name));
+    void RemoveProgramFile(const char* name) const {
+        ASSERT_TRUE(QFile::remove(cRoot + QStringLiteral("/ZOV/") + QLatin1String(name)));
     }
 
     static QStringList BoxTexts() {
@@ -95,4 +95,30 @@ public:
     }
 
     QString cRoot;
+
+private:
+    static bool Run(const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(program, arguments);
+        constexpr int kToolTimeoutMs = 60000;
+        return process.waitForFinished(kToolTimeoutMs) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    }
+
+    static void CopyTree(const QString& from, const QString& to) {
+        QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            const QString target = to + source.mid(from.size());
+            if (it.fileInfo().isDir()) {
+                QDir().mkpath(target);
+            } else {
+                QFile::remove(target);
+                QFile::copy(source, target);
+            }
+        }
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> installed_;
 };

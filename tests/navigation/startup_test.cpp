@@ -41,18 +41,17 @@ TEST_F(StartupTest, EachFailureShowsItsMessageAndEndsTheStart) {
         {"no host path", [](StartupTest&) { Ini("DIZIZIRU.INI", "Varokin for Windows", "HostPath", ""); },
          "Could not retrieve host path."},
         {"no product library", [](StartupTest& t) { t.RemoveProgramFile("RVKRES.DLL"); },
-         "Could not load C:\\ZOV\\PROGRAM\\RVKRES.DLL."},
+         "Could not load C:\\ZOV\\RVKRES.DLL."},
         {"library name cut to 14",
          [](StartupTest&) { Ini(kZovIni, "DLL Names", "ApplicationDLLName", "ABCDEFGHIJKLMNOPQ.DLL"); },
-         "Could not load C:\\ZOV\\PROGRAM\\ABCDEFGHIJKLMN."},
+         "Could not load C:\\ZOV\\ABCDEFGHIJKLMN."},
         {"no workstation directory",
          [](StartupTest&) { Ini(kSharedIni, "Paths", "WorkstationDirectory", ""); },
-         "Could not retrieve workstation directory from C:\\WINDOWS\\QUENDRAL.INI."},
+         "Could not retrieve workstation directory from C:\\WINDOWS\\KALTO.INI."},
         {"package versions differ",
          [](StartupTest&) {
              Ini(kZovIni, "Product", "InstallKind", "1");
-             Ini("ZOVSETUP.INI", "Varokin Setup", "VersionNumber", "2.1");
-             Ini("C:\\ZOV\\HOST.INI", "Version", "Package", "2.0");
+             Ini(kHostIni, "Version", "Package", "2.0");
          },
          "The workstation and host versions of the application are not the same."},
         {"large fonts at 640 by 480",
@@ -62,13 +61,17 @@ TEST_F(StartupTest, EachFailureShowsItsMessageAndEndsTheStart) {
          },
          "Please switch to Small Font video mode or to a higher screen resolution"},
         {"large fonts without scaling",
-         [](StartupTest&) { Ini("system.ini", "boot", "fonts.fon", "8514sys.fon"); },
+         [](StartupTest&) {
+             Ini(kZovIni, "SCALING", "resolution", "0");
+             Ini("system.ini", "boot", "fonts.fon", "8514sys.fon");
+         },
          "Please switch to Small Font video mode or turn scaling on"},
-        {"resolution library missing", [](StartupTest& t) { t.RemoveProgramFile("RES800.DLL"); },
-         "C:\\ZOV\\PROGRAM\\RES800.DLL"},
+        {"no record manager", [](StartupTest& t) { t.RemoveProgramFile("WBTRCALL.DLL"); },
+         "Unable to load the Btrieve DLL or initialize Btrieve."},
+        {"resolution library missing", [](StartupTest& t) { t.RemoveProgramFile("ZOV800.DLL"); },
+         "C:\\ZOV\\ZOV800.DLL"},
         {"resolution library older than listed",
-         [](StartupTest&) { Ini("C:\\ZOV\\DLLLIST.ini", "DLLs Installed", "RES800.DLL", "3.0"); },
-         "Error using a DLL."},
+         [](StartupTest&) { Ini(kDllList, "DLLs Installed", "ZOV800.DLL", "3.0"); }, "Error using a DLL."},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,10 +95,10 @@ TEST_F(StartupTest, SucceedsWithTheFrameShownAndTheTitleWindowClosed) {
         EXPECT_EQ(app.TitleWindowDialog(), nullptr);
         EXPECT_EQ(Shell(), app.MainFrame());
         EXPECT_EQ(GetHostDirectory(), QStringLiteral("C:\\ZOV"));
-        EXPECT_EQ(GetWorkstationDirectory(), QStringLiteral("C:\\ZOV\\WS"));
-        EXPECT_EQ(app.MainFrame()->windowTitle(), QStringLiteral("Varokin Test Reference"));
+        EXPECT_EQ(GetWorkstationDirectory(), QStringLiteral("C:\\ZOV"));
+        EXPECT_EQ(app.MainFrame()->windowTitle(), QStringLiteral("Varokin for Windows"));
         ASSERT_NE(ResolutionLibrary(), nullptr);
-        EXPECT_TRUE(ResolutionLibrary()->fileName().endsWith(u"RES800.DLL"));
+        EXPECT_TRUE(ResolutionLibrary()->fileName().endsWith(u"ZOV800.DLL"));
     });
     EXPECT_TRUE(started);
     EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
@@ -106,20 +109,20 @@ TEST_F(StartupTest, SucceedsWithTheFrameShownAndTheTitleWindowClosed) {
 TEST_F(StartupTest, CategoryOnTitleScreenNeedsNoResolutionLibrary) {
     Ini(kZovIni, "Category Screen", "CategoryOnTitleScreen", "TRUE");
     Ini(kZovIni, "Front Screen", "UseBitmap", "False");
-    RemoveProgramFile("RES800.DLL");
+    RemoveProgramFile("ZOV800.DLL");
     EXPECT_TRUE(Start([](CZovApp&) { EXPECT_EQ(ResolutionLibrary(), nullptr); }));
     EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
 }
 
 TEST_F(StartupTest, WithoutTheDllCheckAnOlderLibraryStillLoads) {
-    Ini("C:\\ZOV\\DLLLIST.ini", "DLLs Installed", "RES800.DLL", "3.0");
+    Ini(kDllList, "DLLs Installed", "ZOV800.DLL", "3.0");
     Ini(kZovIni, "DLL Names", "CheckDLLs", "0");
     EXPECT_TRUE(Start());
     EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
 }
 
 TEST_F(StartupTest, ListedLibrariesAreOnlyLoggedWhenOlder) {
-    const QString list = QStringLiteral("C:\\ZOV\\DLLLIST.ini");
+    const QString list = QString::fromLatin1(kDllList);
     WriteVersionedFile(QStringLiteral("ZOV/OLD.DLL"), 1, 2);
     WriteVersionedFile(QStringLiteral("ZOV/NEW.DLL"), 2, 9);
     Ini(list, "DLLs Installed", "NumberOfFiles", "3");
@@ -141,12 +144,8 @@ TEST_F(StartupTest, ListedLibrariesAreOnlyLoggedWhenOlder) {
 
 TEST_F(StartupTest, EveryDifferingProductKeyRunsTheDataUpdateOnce) {
     Ini(kZovIni, "Product", "InstallKind", "1");
-    Ini("ZOVSETUP.INI", "Varokin Setup", "VersionNumber", "7");
-    Ini("C:\\ZOV\\HOST.INI", "Version", "Package", "7");
-    Ini("C:\\ZOV\\HOST.INI", "Version", "VYD", "12");
-    Ini("C:\\ZOV\\HOST.INI", "Version", "VYI", "30");
-    Ini(kSharedIni, "VYD", "SequenceNumber", "11");
-    Ini(kSharedIni, "VYI", "SequenceNumber", "29");
+    Ini(kHostIni, "Version", "VYD", "002");
+    Ini(kHostIni, "Version", "VYI", "003");
     EXPECT_TRUE(Start());
     // No setup program is installed here, so each run it tries is reported.
     const QStringList texts = BoxTexts();
@@ -157,10 +156,24 @@ TEST_F(StartupTest, EveryDifferingProductKeyRunsTheDataUpdateOnce) {
 
 TEST_F(StartupTest, EqualVersionsRunNoDataUpdate) {
     Ini(kZovIni, "Product", "InstallKind", "1");
-    Ini("C:\\ZOV\\HOST.INI", "Version", "VYD", "12");
-    Ini(kSharedIni, "VYD", "SequenceNumber", "12");
     EXPECT_TRUE(Start());
     EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
+}
+
+TEST_F(StartupTest, WithoutDataPathsTheUserIsToldBeforeTheDiscCheck) {
+    // No CD drive of its own and no paths to the host's data.
+    Ini("C:\\ZOV\\QDCDREG.INI", "Setup", "UseLocalCDDrive", "FALSE");
+    ASSERT_TRUE(platform::DeleteProfileSection(kSharedIni, "DataPaths"));
+    for (const char* drive : {"Drive1", "Drive2"})
+        ASSERT_TRUE(platform::DeleteProfileKey("ZOVSETUP.INI", "Varokin", drive));
+    bool started = false;
+    Start([&started](CZovApp& app) {
+        started = app.MainFrame() != nullptr;
+        ASSERT_EQ(BoxTexts().size(), 1);
+        EXPECT_EQ(BoxTexts().first(),
+                  QStringLiteral("Please specify at least one data path in the following dialog box.\n"));
+    });
+    EXPECT_TRUE(started);
 }
 
 TEST_F(StartupTest, TitleWindowHasItsOkButtonOnlyForAbout) {
@@ -187,8 +200,8 @@ TEST_F(StartupTest, AboutCommandReplacesTheTitleWindowAndClosesWithOk) {
     QPointer<CMainAboutDlg> about = app.TitleWindowDialog();
     ASSERT_FALSE(about.isNull());
     EXPECT_TRUE(about->isVisible());
-    EXPECT_EQ(about->windowTitle(), QStringLiteral("About Varokin Test Reference"));
-    EXPECT_EQ(about->CaptionText(), QStringLiteral("About Varokin Test Reference"));
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("About Varokin for Windows"));
+    EXPECT_EQ(about->CaptionText(), QStringLiteral("About Varokin for Windows"));
     EXPECT_TRUE(about->findChild<QWidget*>(QStringLiteral("okButton"))->isVisible());
     app.OnAppAbout();
     Settle();

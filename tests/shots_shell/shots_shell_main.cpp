@@ -1,15 +1,14 @@
 // zov_shots_shell: starts the viewer on a fresh installation and saves a picture of the whole screen.
-//   zov_shots_shell --view front|title|about|aboutbox --out FILE.png [--screen WxH] [--scaling on|off]
-//                   [--titlescreen] [--library FILE]
+//   zov_shots_shell --home DIR --view front|title|about|aboutbox --out FILE.png [--screen WxH]
+//                   [--scaling on|off] [--titlescreen]
+//   zov_shots_shell --grab FILE.png: only saves the screen as it is (another program on show).
 // front: the front screen; title: the title window over it; about: the About command's window;
-// aboutbox: the Help menu's About box. --titlescreen shows the title front screen instead of a picture;
-// --library names a product library to use instead of the test one.
+// aboutbox: the Help menu's About box. --titlescreen shows the title front screen instead of a picture.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -26,40 +25,19 @@
 namespace {
 
 constexpr int kSettleMs = 1500;
+const QString kZovIni = QStringLiteral("C:\\ZOV\\ZOV.INI");
 
-void Copy(const QString& from, const QString& to) {
-    QFile::remove(to);
-    QFile::copy(from, to);
-}
-
-void MakeInstallation(const QString& home, const QString& library, bool scaling, bool titleScreen) {
-    QFile machine(home + "/machine.ini");
-    if (machine.open(QIODevice::WriteOnly)) machine.write("[Drives]\r\nC=c\r\n");
-    machine.close();
-    for (const char* dir : {"c/WINDOWS", "c/ZOV/PROGRAM", "c/ZOV/WS"})
-        QDir().mkpath(home + "/" + dir);
-    platform::Machine::reload();
-    const QString program = home + "/c/ZOV/PROGRAM/";
-    Copy(library, program + "RVKRES.DLL");
-    for (const char* name : {"RES640.DLL", "RES800.DLL", "RES1024.DLL", "RES1280.DLL", "RES1280L.DLL"})
-        Copy(ZOV_SHOTS_RESOLUTION_LIBRARY, program + name);
-    platform::WriteProfileString("DIZIZIRU.INI", "Varokin for Windows", "HostPath", "C:\\ZOV\\");
-    platform::WriteProfileString("DIZIZIRU.INI", "Varokin for Windows", "ProgramPath", "C:\\ZOV\\PROGRAM");
-    platform::WriteProfileString("QUENDRAL.INI", "Paths", "WorkstationDirectory", "C:\\ZOV\\WS");
-    platform::WriteProfileString("C:\\ZOV\\ZOV.INI", "SCALING", "resolution", scaling ? "1" : "0");
-    if (titleScreen) {
-        platform::WriteProfileString("C:\\ZOV\\ZOV.INI", "Front Screen", "UseBitmap", "False");
-        platform::WriteProfileString("C:\\ZOV\\ZOV.INI", "Front Screen", "Title", "UseDLL");
-    }
+// The installation's own settings, switched for the picture wanted.
+void Configure(bool scaling, bool titleScreen) {
+    platform::WriteProfileString(kZovIni, "SCALING", "resolution", scaling ? "1" : "0");
+    platform::WriteProfileString(kZovIni, "Front Screen", "UseBitmap", titleScreen ? "False" : "True");
+    platform::WriteProfileString(kZovIni, "Front Screen", "Title", "UseDLL");
     platform::SetCurrentDirectory("C:\\ZOV");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    if (!home.isValid()) return 2;
-    qputenv("ZOV_HOME", home.path().toLocal8Bit());
     QApplication qt(argc, argv);
     qt.setQuitOnLastWindowClosed(false);
 
@@ -69,8 +47,11 @@ int main(int argc, char** argv) {
                        {"screen", "forced screen size", "WxH"},
                        {"scaling", "on or off", "state", "on"},
                        {"titlescreen", "the title front screen"},
-                       {"library", "product library", "file", ZOV_SHOTS_PRODUCT_LIBRARY}});
+                       {"home", "an installation made by zov-install", "dir"},
+                       {"grab", "save the screen as it is", "file"}});
     parser.process(qt);
+    if (parser.isSet("grab"))
+        return QGuiApplication::primaryScreen()->grabWindow(0).save(parser.value("grab"), "PNG") ? 0 : 1;
     const QString view = parser.value("view");
     const QString out = parser.value("out");
     if (out.isEmpty() || !QStringList{"front", "title", "about", "aboutbox"}.contains(view)) {
@@ -80,8 +61,9 @@ int main(int argc, char** argv) {
     const QStringList size = parser.value("screen").split('x');
     if (size.size() == 2) CScreenScaler::SetScreenSizeOverride(QSize(size[0].toInt(), size[1].toInt()));
     ApplyDialogStyle();
-    MakeInstallation(home.path(), parser.value("library"), parser.value("scaling") == "on",
-                     parser.isSet("titlescreen"));
+    qputenv("ZOV_HOME", parser.value("home").toLocal8Bit());
+    platform::Machine::reload();
+    Configure(parser.value("scaling") == "on", parser.isSet("titlescreen"));
 
     CZovApp app;
     if (!app.InitInstance()) return 1;

@@ -1,0 +1,159 @@
+// The update handlers: when the program goes idle, every tool-bar button, menu item and status pane is
+// set as the frame's state says.
+#include <QAction>
+#include <QLabel>
+#include <QStatusBar>
+
+#include "data/current_vehicle.h"
+#include "data/disc_lib.h"
+#include "data/navigation_state.h"
+#include "data/product_configuration.h"
+#include "data/product_list.h"
+#include "screens/vehicle/pick.h"
+#include "shared/tool_bar_ex.h"
+#include "shell/frame_layout.h"
+#include "shell/main_frame.h"
+#include "shell/shell_ids.h"
+
+namespace {
+
+using namespace shell;
+
+constexpr int kMinimumPaneWidth = 30;
+constexpr unsigned kAlwaysEnabled[] = {kCmdExitProgram, kCmdHelpButton, kCmdNoOperation, kCmdAppExit};
+// Setup items that only the front screen offers.
+constexpr unsigned kFrontScreenOnly[] = {kCmdErrorLogging,       kCmdScantoolSetup, kCmdPartsLocator,
+                                         kCmdPartsLocatorAlt,    kCmdCdPreferences, kCmdDataPaths,
+                                         kCmdCompanyInformation, kCmdAddProducts,   kCmdUserList};
+
+template <size_t N>
+bool Contains(const unsigned (&list)[N], unsigned command) {
+    return std::find(std::begin(list), std::end(list), command) != std::end(list);
+}
+
+bool VehicleNamed(const CurrentVehicle& vehicle) {
+    return !vehicle.yearName.isEmpty() && !vehicle.makeName.isEmpty() && !vehicle.modelName.isEmpty();
+}
+
+}  // namespace
+
+bool CMainFrame::IsCommandHandled(unsigned command) const {
+    switch (command) {
+        case kCmdExitProgram:
+        case kCmdAppExit:
+        case kCmdHome:
+        case kCmdPreviousScreen:
+        case kCmdSelectVehicle:
+        case kCmdSelectVehicleAlt:
+        case kCmdRepairScreen:
+        case kCmdApplicationSetup:
+        case kCmdHelpButton:
+        case kCmdLumenar:
+        case kCmdToggleMenuBar:
+        case kCmdAbout:
+        case kCmdAppAbout:
+        case kCmdHelp:
+        case kCmdContextHelp:
+        case kCmdHelpIndex:
+        case kCmdHelpUsing:
+        case kCmdHelpFinder:
+        case kCmdErrorLogging:
+        case kCmdCdPreferences:
+        case kCmdDataPaths:
+        case kCmdUserList:
+        case kCmdPartsLocator:
+        case kCmdPartsLocatorAlt:
+        case kCmdEstimator:
+        case kCmdTableOfContents:
+        case kCmdNoOperation:
+        case kCmdNothing:
+            return true;
+        default:
+            return command >= kCmdFirstSaveVehicle && command <= kCmdLastSaveVehicle;
+    }
+}
+
+CMainFrame::CommandState CMainFrame::StateOfCommand(unsigned command) const {
+    const auto on = [](bool enabled) { return enabled ? CommandState::Enabled : CommandState::Disabled; };
+    if (Contains(kAlwaysEnabled, command)) return CommandState::Enabled;
+    if (Contains(kFrontScreenOnly, command)) return on(!currentScreen_ && IsCommandHandled(command));
+    const CurrentVehicle& vehicle = g_currentVehicle;
+    switch (command) {
+        case kCmdHome:
+        case kCmdPreviousScreen:
+            return on(currentScreen_ != nullptr);
+        case kCmdSelectVehicle:
+        case kCmdSelectVehicleAlt:
+            return on(!qobject_cast<const CPick*>(currentScreen_.data()));
+        case kCmdRepairScreen:
+            if (IsProductAvailable(GetDiscLibrary(), QString::fromLatin1(kRepairProductType)))
+                return CommandState::Unchanged;
+            return on(CurrentProductConfiguration().tsbEdition || VehicleNamed(vehicle));
+        case kCmdEstimator:
+            if (!IsProductAvailable(GetDiscLibrary(), QString::fromLatin1(kEstimateProductType)) &&
+                IsProductAvailable(GetDiscLibrary(), QString::fromLatin1(kRepairProductType)))
+                return CommandState::Disabled;
+            return on(VehicleNamed(vehicle));
+        case kCmdApplicationSetup:
+            return on(HasSetupItems());
+        case kCmdLumenar:
+            return on(lumenarFlag_);
+        default:
+            return on(IsCommandHandled(command));
+    }
+}
+
+void CMainFrame::ApplyCommandState(QAction* item, unsigned command) const {
+    switch (StateOfCommand(command)) {
+        case CommandState::Enabled:
+            item->setEnabled(true);
+            break;
+        case CommandState::Disabled:
+            item->setEnabled(false);
+            break;
+        case CommandState::Unchanged:
+            break;
+    }
+}
+
+void CMainFrame::UpdateCommandUi() {
+    // Without an estimating product the frame cannot be in estimate mode.
+    if (!IsProductAvailable(GetDiscLibrary(), QString::fromLatin1(kEstimateProductType)) &&
+        IsProductAvailable(GetDiscLibrary(), QString::fromLatin1(kRepairProductType)))
+        estimateMode_ = false;
+    UpdateStatusPanes();
+    UpdateToolbarButtons();
+}
+
+void CMainFrame::UpdateToolbarButtons() {
+    if (!toolbar_) return;
+    for (QAction* action : toolbar_->actions()) {
+        if (!action->isSeparator()) ApplyCommandState(action, CToolBarEx::CommandId(action));
+    }
+}
+
+void CMainFrame::UpdateStatusPanes() {
+    if (!statusBar_) return;
+    const auto texts = VehiclePaneTexts(g_currentVehicle.yearName, g_currentVehicle.makeName,
+                                        g_currentVehicle.modelName, g_navigationState.categoryTitle);
+    for (int i = 0; i < panes_.size() && i < static_cast<int>(texts.size()); ++i)
+        ShowPaneText(panes_[i], texts[static_cast<size_t>(i)]);
+    if (lastDiscPane_) {
+        QString status;
+        DiscLibGetStatusText(GetDiscLibrary(), status);
+        if (!status.isEmpty() && status != u"Unknown CD") ShowPaneText(lastDiscPane_, status);
+    }
+}
+
+void CMainFrame::ShowPaneText(QLabel* pane, const QString& text) {
+    if (!IsShownVehicleName(text)) {
+        pane->hide();
+        pane->setEnabled(false);
+        return;
+    }
+    const QString shown = u' ' + text + u' ';
+    pane->setMinimumWidth(std::max(kMinimumPaneWidth, pane->fontMetrics().horizontalAdvance(shown)));
+    pane->setText(shown);
+    pane->setEnabled(true);
+    pane->show();
+}
