@@ -72,11 +72,19 @@ public:
     QWidget* FloatingDialog() const { return floatingDialog_; }
     void SetSavedScreen(QWidget* screen) { savedScreen_ = screen; }
 
-    // Titles viewed in the current title list (list indexes).
+    // Titles viewed in the current title list (list indexes); callers stay below the count.
     int AddViewedTitle(uint16_t index);
-    uint16_t GetViewedTitle(int position) const { return viewedTitles_.at(position); }
-    int GetViewedTitleCount() const { return static_cast<int>(viewedTitles_.size()); }
-    void ClearViewedTitles() { viewedTitles_.clear(); }
+    int GetViewedTitle(int position) override { return viewedTitles_.at(position); }
+    int GetViewedTitleCount() override { return static_cast<int>(viewedTitles_.size()); }
+    void ClearViewedTitles() override { viewedTitles_.clear(); }
+    // The list index of the title being opened (-1 none); it counts as viewed once its article loaded.
+    void SetPendingTitleIndex(int16_t index) override { pendingTitle_ = index; }
+    void AddPendingTitleToViewed() override;
+    int16_t PendingTitleIndex() const { return pendingTitle_; }
+    void SetTitleListSelection(int16_t index) override;
+    void SetRecordNextArticle(bool record) override { recordNextArticle_ = record; }
+    bool RecordNextArticle() const { return recordNextArticle_; }
+    platform::ResourceLibrary* LoadResolutionDll(int type) override;
 
     // Tool bar.
     void SetToolbarLayout(int number);
@@ -218,6 +226,8 @@ private:
     QPointer<QWidget> savedScreen_;
     QPointer<QWidget> floatingDialog_;
     QList<uint16_t> viewedTitles_;
+    int16_t pendingTitle_ = -1;
+    bool recordNextArticle_ = false;
 
     std::span<const int32_t> layout_;
     shell::HiddenButtons hidden_;

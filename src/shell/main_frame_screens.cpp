@@ -3,7 +3,10 @@
 #include <QDialog>
 #include <QStatusBar>
 
+#include "data/navigation_state.h"
+#include "data/product_family.h"
 #include "platform/messages.h"
+#include "shared/resolution_library.h"
 #include "shared/scaling_dialog.h"
 #include "shared/screen_scaler.h"
 #include "shared/tool_bar_ex.h"
@@ -119,6 +122,22 @@ int CMainFrame::CloseFloatingDialog() {
 int CMainFrame::AddViewedTitle(uint16_t index) {
     viewedTitles_.append(index);
     return static_cast<int>(viewedTitles_.size()) - 1;
+}
+
+void CMainFrame::AddPendingTitleToViewed() {
+    if (pendingTitle_ < 0) return;
+    AddViewedTitle(static_cast<uint16_t>(pendingTitle_));
+    pendingTitle_ = -1;
+}
+
+void CMainFrame::SetTitleListSelection(int16_t index) {
+    g_navigationState.lastTitleSelection = index;
+}
+
+platform::ResourceLibrary* CMainFrame::LoadResolutionDll(int type) {
+    QString programPath;
+    GetProgramPath(&programPath);
+    return ::LoadResolutionDll(programPath, type) ? ResolutionLibrary() : nullptr;
 }
 
 void CMainFrame::OnSize() {
