@@ -248,7 +248,7 @@ void CMainFrame::OnCommand(unsigned command) {
     if (StateOfCommand(command) == CommandState::Disabled && command != kCmdDestroyPreviousScreen &&
         command != kCmdCloseFloatingDialog)
         return;
-    if (OnSetupCommand(command)) return;
+    if (OnSetupCommand(command) || OnArticleCommand(command)) return;
     switch (command) {
         case kCmdExitProgram:
             OnExitProgram();
@@ -274,6 +274,15 @@ void CMainFrame::OnCommand(unsigned command) {
             return;
         case kCmdRepairScreen:
             OnRepairScreen();
+            return;
+        case kCmdSections:
+            OnSections();
+            return;
+        case kCmdOpenSections:
+            OnOpenSections();
+            return;
+        case kCmdOpenArticle:
+            OnOpenArticle();
             return;
         case kCmdToggleMenuBar:
             OnToggleMenuBar();

@@ -20,6 +20,8 @@
 #include <optional>
 #include <span>
 
+#include "documents/article/article_tool_bar.h"
+#include "documents/article/article_view.h"
 #include "shared/frame_wnd_ex.h"
 #include "shared/shell_link.h"
 #include "shell/toolbar_layouts.h"
@@ -85,6 +87,15 @@ public:
     void SetRecordNextArticle(bool record) override { recordNextArticle_ = record; }
     bool RecordNextArticle() const { return recordNextArticle_; }
     platform::ResourceLibrary* LoadResolutionDll(int type) override;
+
+    // The article screen: 1 built, 2 the article's disc was refused, 0 it failed (reported).
+    int CreateArticleWindows(bool openedByLink, CArticleView** viewOut);
+    // Layout 11 or 12 for kind 1, 13 or 14 for kind 2, 15 or 16 for kind 3, by annotation.
+    int GetArticleToolbarLayout(int kind) const;
+    CArticleView* CurrentArticleView() const;
+    ArticleToolBar* ArticleBar() const { return articleToolBar_; }
+    // Switches the menu bar, the tool bar and the window off (a print job runs) and on again.
+    void EnableMainWindow(bool enable);
 
     // Tool bar.
     void SetToolbarLayout(int number);
@@ -193,6 +204,15 @@ private:
     void OnVehicleSelected();
     void OnRepairScreen();
     void OnRestoreVehicle();
+    void OpenCategoryScreen();
+    void OpenSectionsScreen();
+    void OnSections();
+    void OnOpenSections();
+    void OpenIndexCategoryArticle();
+    void OnOpenArticle();
+    bool OnArticleCommand(unsigned command);
+    void PlaceArticleWindows();
+    void AppendArticleViewItems(QMenu* view);
     QAction* AddMenuCommand(QMenu* menu, unsigned command, const QString& text);
     QMenu* NewPopup(const QString& title, QWidget* parent);
     void AdjustViewMenu(QMenu* view);
@@ -225,6 +245,7 @@ private:
     QPointer<QWidget> previousScreen_;
     QPointer<QWidget> savedScreen_;
     QPointer<QWidget> floatingDialog_;
+    QPointer<ArticleToolBar> articleToolBar_;
     QList<uint16_t> viewedTitles_;
     int16_t pendingTitle_ = -1;
     bool recordNextArticle_ = false;

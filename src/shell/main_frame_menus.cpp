@@ -43,6 +43,18 @@ constexpr MenuItem kViewItems[] = {{kCmdHome, "H&ome"},
                                    {kCmdRepairScreen, "&Repair"},
                                    {kCmdEstimator, "&Estimator"}};
 constexpr MenuItem kHelpItems[] = {{kCmdHelpIndex, "&Help"}, {kCmdAbout, "&About"}};
+// Menu template 221: the article screen's items of the View popup.
+constexpr MenuItem kArticleItems[] = {{kCmdPreviousArticle, "&Previous Article"},
+                                      {kCmdNextArticle, "&Next Article"},
+                                      {0, nullptr},
+                                      {kCmdSearch, "S&earch"},
+                                      {kCmdSearchAgain, "Se&arch Next\tF3"},
+                                      {0, nullptr},
+                                      {kCmdFigureList, "&Figures"},
+                                      {kCmdHeadingList, "&Headings"},
+                                      {kCmdTableList, "&Tables"},
+                                      {0, nullptr},
+                                      {kCmdAnnotate, "Annotate"}};
 
 bool IsTrue(const QString& value) {
     return value.compare(u"TRUE", Qt::CaseInsensitive) == 0;
@@ -121,9 +133,19 @@ void CMainFrame::RebuildMenus(QMenuBar* bar) {
     if (menuWidget() != bar) setMenuBar(bar);
 }
 
+void CMainFrame::AppendArticleViewItems(QMenu* view) {
+    view->addSeparator();
+    for (const MenuItem& item : kArticleItems)
+        AddMenuCommand(view, item.command, item.text ? QString::fromLatin1(item.text) : QString());
+}
+
 void CMainFrame::AdjustViewMenu(QMenu* view) {
     RemoveCommand(view, kCmdEstimator);
     if (skipPickScreen_ != 0) RemoveCommand(view, kCmdSelectVehicle);
+    if (CurrentArticleView()) {
+        AppendArticleViewItems(view);
+        return;
+    }
     if (scantoolEnabled_ && !currentScreen_)
         AddMenuCommand(view, kCmdScantool, platform::ProgramString(kScantoolMenuString));
 }

@@ -126,6 +126,7 @@ void CMainFrame::OnVehicleSelected() {
     }
     SelectProduct(GetDiscLibrary(), QString::fromLatin1(kRepairProductType),
                   FirstDataSetCode(QString::fromLatin1(kRepairProductType)));
+    OpenCategoryScreen();
 }
 
 void CMainFrame::OnRepairScreen() {

@@ -5,6 +5,8 @@
 
 #include "data/navigation_state.h"
 #include "data/product_family.h"
+#include "documents/article/article_tool_bar.h"
+#include "documents/article/article_view.h"
 #include "platform/messages.h"
 #include "shared/resolution_library.h"
 #include "shared/scaling_dialog.h"
@@ -32,6 +34,10 @@ void DiscardScreen(QWidget* screen) {
 
 void CMainFrame::PlaceScreen(QWidget* screen) {
     const QRect area = GetScreenRect();
+    if (qobject_cast<CArticleView*>(screen) && articleToolBar_) {
+        PlaceArticleWindows();
+        return;
+    }
     auto* dialog = qobject_cast<CScalingDialog*>(screen);
     if (!dialog) {
         screen->setGeometry(area);
@@ -62,6 +68,12 @@ void CMainFrame::SetCurrentScreen(QWidget* screen) {
     if (exiting_) hide();
     ReplacePreviousScreen(screen);
     currentScreen_ = screen;
+    // The article tool bar belongs to article screens only.
+    if (!qobject_cast<CArticleView*>(screen)) {
+        delete articleToolBar_.data();
+        if (auto* previous = qobject_cast<CArticleView*>(previousScreen_.data()))
+            previous->SetToolBar(nullptr);
+    }
     if (screen) {
         AdoptScreen(this, screen);
         view_->update();

@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 #include <QToolButton>
 
+#include "documents/article/article_view.h"
 #include "platform/fonts.h"
 #include "platform/string_table.h"
 #include "shared/pictures.h"
@@ -154,6 +155,7 @@ void CMainFrame::SetButtonsEnabled(bool enabled) {
 void CMainFrame::EnableToolbar(int mode) {
     if (mode == 0 || mode == 1) toolbarEnabled_ = mode == 1;
     SetButtonsEnabled(toolbarEnabled_);
+    if (CArticleView* view = CurrentArticleView()) view->UpdateToolBar(toolbarEnabled_);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,7 @@
 #include "data/navigation_state.h"
 #include "data/product_configuration.h"
 #include "data/product_list.h"
+#include "documents/article/article_tool_bar.h"
 #include "screens/vehicle/pick.h"
 #include "shared/tool_bar_ex.h"
 #include "shell/frame_layout.h"
@@ -67,6 +68,12 @@ bool CMainFrame::IsCommandHandled(unsigned command) const {
         case kCmdTableOfContents:
         case kCmdNoOperation:
         case kCmdNothing:
+        case kCmdSections:
+        case kCmdOpenSections:
+        case kCmdOpenArticle:
+        case kCmdPreviousArticle:
+        case kCmdNextArticle:
+        case kCmdShowArticleFile:
             return true;
         default:
             return command >= kCmdFirstSaveVehicle && command <= kCmdLastSaveVehicle;
@@ -96,6 +103,11 @@ CMainFrame::CommandState CMainFrame::StateOfCommand(unsigned command) const {
             return on(VehicleNamed(vehicle));
         case kCmdApplicationSetup:
             return on(HasSetupItems());
+        case kCmdPreviousArticle:
+        case kCmdNextArticle:
+            // Only the article tool bar knows; without one the items keep their state.
+            if (!articleToolBar_) return CommandState::Unchanged;
+            return on(articleToolBar_->IsCommandEnabled(command));
         case kCmdLumenar:
             return on(lumenarFlag_);
         default:

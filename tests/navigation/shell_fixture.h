@@ -21,6 +21,7 @@
 #include "platform/machine.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
+#include "platform/module_table.h"
 #include "platform/string_table.h"
 #include "shared/app_paths.h"
 #include "shared/resolution_library.h"
@@ -56,6 +57,8 @@ public:
         platform::Machine::reload();
         platform::FlushProfileCache();
         ASSERT_TRUE(platform::SetCurrentDirectory(QStringLiteral("C:\\ZOV")));
+        // As the program started from the installation's ZOV.EXE.
+        platform::SetProgramDirectory(QStringLiteral("C:\\ZOV"));
         Ini(kZovIni, "Setup", "ExitDelay", "0");
         CScreenScaler::SetScreenSizeOverride(QSize(800, 600));
         SetProductConfiguration({});

@@ -1,0 +1,147 @@
+// The road of one request on the installed sample set: Select a Vehicle, the vehicle chosen, the
+// category screen, a category, the sections screen, a section and a title, the article screen, and
+// back again by Previous Screen and Home. Each step's screen replaces the one before it.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "data/current_vehicle.h"
+#include "data/navigation_state.h"
+#include "documents/article/article_tool_bar.h"
+#include "documents/article/article_view.h"
+#include "screens/sections/category.h"
+#include "screens/sections/sections_dialog.h"
+#include "screens/vehicle/pick.h"
+#include "screens/vehicle/vehicle_selection.h"
+#include "shared/controls.h"
+#include "shared/tool_bar_ex.h"
+#include "shell/main_frame.h"
+#include "shell/shell_ids.h"
+#include "shell/zov_app.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using namespace shell;
+
+constexpr uint8_t kYear1995 = 3;
+constexpr uint8_t kHarlan = 1;
+constexpr uint16_t kTellusSedan = 101;
+
+class FrameRoadTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        app = std::make_unique<CZovApp>();
+        ASSERT_TRUE(app->InitInstance()) << BoxTexts().join(u'|').toStdString();
+        Settle();
+    }
+
+    void TearDown() override {
+        if (app) app->ExitInstance();
+        app.reset();
+        g_currentVehicle = {};
+        g_navigationState = {};
+        ShellFixture::TearDown();
+    }
+
+    CMainFrame& Frame() const { return *app->MainFrame(); }
+
+    template <typename Screen>
+    Screen* WaitForScreen() {
+        EXPECT_TRUE(testing_support::WaitUntil([this] {
+            return qobject_cast<Screen*>(Frame().CurrentScreen());
+        })) << "current screen: "
+            << (Frame().CurrentScreen() ? Frame().CurrentScreen()->metaObject()->className() : "none");
+        return qobject_cast<Screen*>(Frame().CurrentScreen());
+    }
+
+    // What the vehicle selection screen leaves when its vehicle is accepted.
+    static bool ChooseTellus() {
+        CurrentVehicle& vehicle = g_currentVehicle;
+        vehicle.yearCode = kYear1995;
+        vehicle.makeCode = kHarlan;
+        vehicle.modelCode = VehicleCode::fromValue(kTellusSedan);
+        vehicle.modelGroupCode = VehicleCode::fromValue(kTellusSedan);
+        vehicle.yearName = QStringLiteral("1995");
+        vehicle.makeName = QStringLiteral("HARLAN");
+        vehicle.modelName = QStringLiteral("TELLUS 2.0L SEDAN");
+        return SelectVehicle(false) == 1;
+    }
+
+    static void ClickRow(QListWidget* list, int row) {
+        ASSERT_GT(list->count(), row);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
+
+    std::unique_ptr<CZovApp> app;
+};
+
+TEST_F(FrameRoadTest, FromTheFrontScreenToAnArticleAndBack) {
+    CMainFrame& frame = Frame();
+    platform::PostCommand(&frame, kCmdSelectVehicle);
+    QPointer<CPick> pick = WaitForScreen<CPick>();
+    ASSERT_FALSE(pick.isNull());
+
+    ASSERT_TRUE(ChooseTellus());
+    platform::PostMessage(&frame, kVehicleChosenMessage);
+    QPointer<CCategory> category = WaitForScreen<CCategory>();
+    ASSERT_FALSE(category.isNull());
+    Settle();
+    EXPECT_TRUE(pick.isNull());
+    EXPECT_EQ(frame.RepostCommand(), unsigned(kCmdSelectVehicle));
+    EXPECT_EQ(frame.PaneText(kPaneYear), QStringLiteral(" 1995 "));
+
+    QPushButton* engine = nullptr;
+    for (int i = 0; i < 25 && !engine; ++i) {
+        QPushButton* button = category->CategoryButton(i);
+        if (button && button->isVisible() && button->text() == u"Engine") engine = button;
+    }
+    ASSERT_NE(engine, nullptr);
+    engine->click();
+    QPointer<CSectionsDialog> sections = WaitForScreen<CSectionsDialog>();
+    ASSERT_FALSE(sections.isNull());
+    Settle();
+    EXPECT_TRUE(category.isNull());
+    EXPECT_EQ(frame.RepostCommand(), unsigned(kCmdRepairScreen));
+    EXPECT_EQ(frame.PaneText(kPaneCategory), QStringLiteral(" ENGINE "));
+
+    auto* sectionList = qobject_cast<QListWidget*>(FindControl(sections, CSectionsDialog::kSectionList));
+    ASSERT_NE(sectionList, nullptr);
+    ClickRow(sectionList, 0);
+    QListWidget* titles = sections->TitleList();
+    ASSERT_TRUE(testing_support::WaitUntil([titles] { return titles->count() > 0; }));
+    ClickRow(titles, 0);
+    QPointer<CArticleView> article = WaitForScreen<CArticleView>();
+    ASSERT_FALSE(article.isNull());
+    Settle();
+    EXPECT_TRUE(sections.isNull());
+    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
+    ASSERT_NE(frame.ArticleBar(), nullptr);
+    EXPECT_EQ(frame.RepostCommand(), unsigned(kCmdSections));
+    EXPECT_NE(frame.ToolbarButton(kCmdSearch), nullptr);
+    // The article tool bar lies right under the frame's tool bar, the view under it.
+    EXPECT_EQ(frame.ArticleBar()->geometry().top(), frame.GetScreenRect().top());
+    EXPECT_EQ(article->geometry().top(), frame.ArticleBar()->geometry().bottom() + 1);
+    EXPECT_GE(frame.GetViewedTitleCount(), 1);
+
+    QPointer<ArticleToolBar> bar = frame.ArticleBar();
+    platform::PostCommand(&frame, kCmdPreviousScreen);
+    sections = WaitForScreen<CSectionsDialog>();
+    ASSERT_FALSE(sections.isNull());
+    Settle();
+    EXPECT_TRUE(article.isNull());
+    EXPECT_TRUE(bar.isNull());
+
+    platform::PostCommand(&frame, kCmdHome);
+    Settle();
+    EXPECT_EQ(frame.CurrentScreen(), nullptr);
+    EXPECT_TRUE(sections.isNull());
+}
+
+}  // namespace
