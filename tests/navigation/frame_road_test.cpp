@@ -93,7 +93,7 @@ TEST_F(FrameRoadTest, FromTheFrontScreenToAnArticleAndBack) {
     QPointer<CCategory> category = WaitForScreen<CCategory>();
     ASSERT_FALSE(category.isNull());
     Settle();
-    EXPECT_TRUE(pick.isNull());
+    EXPECT_TRUE(Gone(pick));
     EXPECT_EQ(frame.RepostCommand(), unsigned(kCmdSelectVehicle));
     EXPECT_EQ(frame.PaneText(kPaneYear), QStringLiteral(" 1995 "));
 
@@ -107,7 +107,7 @@ TEST_F(FrameRoadTest, FromTheFrontScreenToAnArticleAndBack) {
     QPointer<CSectionsDialog> sections = WaitForScreen<CSectionsDialog>();
     ASSERT_FALSE(sections.isNull());
     Settle();
-    EXPECT_TRUE(category.isNull());
+    EXPECT_TRUE(Gone(category));
     EXPECT_EQ(frame.RepostCommand(), unsigned(kCmdRepairScreen));
     EXPECT_EQ(frame.PaneText(kPaneCategory), QStringLiteral(" ENGINE "));
 
@@ -120,7 +120,7 @@ TEST_F(FrameRoadTest, FromTheFrontScreenToAnArticleAndBack) {
     QPointer<CArticleView> article = WaitForScreen<CArticleView>();
     ASSERT_FALSE(article.isNull());
     Settle();
-    EXPECT_TRUE(sections.isNull());
+    EXPECT_TRUE(Gone(sections));
     EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
     ASSERT_NE(frame.ArticleBar(), nullptr);
     EXPECT_EQ(frame.RepostCommand(), unsigned(kCmdSections));
@@ -135,13 +135,13 @@ TEST_F(FrameRoadTest, FromTheFrontScreenToAnArticleAndBack) {
     sections = WaitForScreen<CSectionsDialog>();
     ASSERT_FALSE(sections.isNull());
     Settle();
-    EXPECT_TRUE(article.isNull());
-    EXPECT_TRUE(bar.isNull());
+    EXPECT_TRUE(Gone(article));
+    EXPECT_TRUE(Gone(bar));
 
     platform::PostCommand(&frame, kCmdHome);
     Settle();
     EXPECT_EQ(frame.CurrentScreen(), nullptr);
-    EXPECT_TRUE(sections.isNull());
+    EXPECT_TRUE(Gone(sections));
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(FrameTest, ReplacedScreensGoOnceTheInstallingHandlerHasReturned) {
     // Still there while the installing handler runs.
     EXPECT_FALSE(a.isNull());
     Settle();
-    EXPECT_TRUE(a.isNull());
+    EXPECT_TRUE(Gone(a));
     EXPECT_EQ(frame.CurrentScreen(), b.data());
 
     // Two installations within one handler: neither replaced screen is left behind.
@@ -82,15 +82,15 @@ TEST_F(FrameTest, ReplacedScreensGoOnceTheInstallingHandlerHasReturned) {
     frame.SetCurrentScreen(c);
     frame.SetCurrentScreen(d);
     Settle();
-    EXPECT_TRUE(b.isNull());
-    EXPECT_TRUE(c.isNull());
+    EXPECT_TRUE(Gone(b));
+    EXPECT_TRUE(Gone(c));
     EXPECT_EQ(frame.CurrentScreen(), d.data());
     EXPECT_TRUE(d->isVisible());
 
     // Home: the front screen, and the last screen goes as well.
     platform::PostCommand(&frame, kCmdHome);
     Settle();
-    EXPECT_TRUE(d.isNull());
+    EXPECT_TRUE(Gone(d));
     EXPECT_EQ(frame.CurrentScreen(), nullptr);
     EXPECT_EQ(frame.RepostCommand(), unsigned(kCmdHome));
 }
@@ -107,7 +107,7 @@ TEST_F(FrameTest, ScreenDialogBecomesAScaledChildOfTheScreenArea) {
     EXPECT_TRUE(frame.GetScreenRect().contains(dialog->geometry())) << dialog->geometry().x();
     frame.SetCurrentScreen(nullptr);
     Settle();
-    EXPECT_TRUE(watched.isNull());
+    EXPECT_TRUE(Gone(watched));
 }
 
 TEST_F(FrameTest, ScreenShownOverTheCurrentOneKeepsItHidden) {
@@ -127,11 +127,11 @@ TEST_F(FrameTest, ScreenShownOverTheCurrentOneKeepsItHidden) {
     QPointer<QWidget> article = new QWidget(&frame);
     frame.SetCurrentScreen(article);
     Settle();
-    EXPECT_TRUE(information.isNull());
+    EXPECT_TRUE(Gone(information));
     EXPECT_FALSE(selection.isNull());
     frame.DestroySavedScreen();
     Settle();
-    EXPECT_TRUE(selection.isNull());
+    EXPECT_TRUE(Gone(selection));
     EXPECT_EQ(frame.SavedScreen(), nullptr);
 }
 
@@ -146,7 +146,7 @@ TEST_F(FrameTest, FloatingDialogIsCancelledAndDeleted) {
     platform::PostCommand(&frame, kCmdCloseFloatingDialog);
     Settle();
     EXPECT_EQ(result, QDialog::Rejected);
-    EXPECT_TRUE(watched.isNull());
+    EXPECT_TRUE(Gone(watched));
     EXPECT_EQ(frame.CloseFloatingDialog(), 0);
 }
 
@@ -271,7 +271,7 @@ TEST_F(FrameTest, ExitAsksAndHonoursTheDelay) {
     frame.close();
     Settle();
     EXPECT_TRUE(frame.IsExiting());
-    EXPECT_TRUE(screen.isNull());  // Home closed every screen
+    EXPECT_TRUE(Gone(screen));  // Home closed every screen
     EXPECT_EQ(destroyed, 0);
     EXPECT_FALSE(frame.IsWindowDestroyed());
     EXPECT_TRUE(testing_support::WaitUntil([&destroyed] { return destroyed == 1; }, kDelay * 4));
@@ -356,7 +356,7 @@ TEST_F(FrameTest, PreviousScreenPostsTheRepostCommand) {
     frame.SetPreviousScreenCommand(kCmdHome);
     platform::PostCommand(&frame, kCmdPreviousScreen);
     Settle();
-    EXPECT_TRUE(screen.isNull());
+    EXPECT_TRUE(Gone(screen));
     EXPECT_EQ(frame.CurrentScreen(), nullptr);
 }
 
@@ -461,7 +461,7 @@ TEST_F(FrameTest, SelectAVehicleInstallsTheVehicleScreen) {
 
     platform::PostCommand(&frame, kCmdPreviousScreen);
     Settle();
-    EXPECT_TRUE(pick.isNull());
+    EXPECT_TRUE(Gone(pick));
     EXPECT_EQ(frame.CurrentScreen(), nullptr);
     EXPECT_EQ(frame.StateOfCommand(kCmdErrorLogging), CMainFrame::CommandState::Enabled);
 }

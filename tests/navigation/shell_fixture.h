@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
@@ -93,8 +94,22 @@ public:
 
     // Lets posted messages, deferred deletes and zero timers run.
     static void Settle(int milliseconds = 30) {
-        testing_support::WaitUntil([] { return false; }, milliseconds);
+        testing_support::WaitUntil(
+            [] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return false;
+            },
+            milliseconds);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // True once the object has been deleted (its deferred delete included).
+    template <typename T>
+    static bool Gone(const QPointer<T>& object) {
+        return testing_support::WaitUntil([&object] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return object.isNull();
+        });
     }
 
     QString cRoot;

@@ -205,12 +205,12 @@ TEST_F(StartupTest, AboutCommandReplacesTheTitleWindowAndClosesWithOk) {
     EXPECT_TRUE(about->findChild<QWidget*>(QStringLiteral("okButton"))->isVisible());
     app.OnAppAbout();
     Settle();
-    EXPECT_TRUE(about.isNull());
+    EXPECT_TRUE(Gone(about));
     about = app.TitleWindowDialog();
     about->accept();
     EXPECT_EQ(app.TitleWindowDialog(), nullptr);
     Settle();
-    EXPECT_TRUE(about.isNull());
+    EXPECT_TRUE(Gone(about));
     app.ExitInstance();
 }
 
