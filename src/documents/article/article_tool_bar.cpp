@@ -252,12 +252,11 @@ void ArticleToolBar::EndTracking(bool cancel) {
 }
 
 bool ArticleToolBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == qApp) {
-        // Any key ends the hints; the next one waits for its delay again.
-        if (event->type() == QEvent::KeyPress) {
-            EndTracking(true);
-            CToolBarEx::SetBubbleCancelOnLeave(false);
-        }
+    // While tracking the bar watches the whole program: any key ends the hints, and the next one
+    // waits for its delay again.
+    if (event->type() == QEvent::KeyPress && tracking_) {
+        EndTracking(true);
+        CToolBarEx::SetBubbleCancelOnLeave(false);
         return false;
     }
     auto* button = qobject_cast<QAbstractButton*>(watched);
