@@ -150,6 +150,15 @@ bool SetFileAttributes(const QString& dosPath, unsigned attributes) {
     return ::chmod(Encoded(RealPath(dosPath)).constData(), mode) == 0;
 }
 
+bool CopyFilePermissions(const QString& fromDosPath, const QString& toDosPath) {
+    const std::optional<struct stat> from = StatOf(fromDosPath);
+    const QString to = RealPath(toDosPath);
+    constexpr mode_t kPermissionBits = 0777;
+    // The copy belongs to whoever made it: readable and writable by its owner whatever the source was.
+    return from && !to.isEmpty() &&
+           ::chmod(Encoded(to).constData(), (from->st_mode & kPermissionBits) | S_IRUSR | S_IWUSR) == 0;
+}
+
 std::optional<QDateTime> GetFileTime(const QString& dosPath) {
     const auto info = StatOf(dosPath);
     if (!info) return std::nullopt;

@@ -45,6 +45,9 @@ std::optional<qint64> FileSize(const QString& dosPath);
 std::optional<unsigned> GetFileAttributes(const QString& dosPath);
 // Sets or clears read-only (the other bits have no counterpart and are ignored).
 bool SetFileAttributes(const QString& dosPath, unsigned attributes);
+// Gives a file the permission bits of another, so that a copied program stays executable; the
+// owner may always read and write the copy.
+bool CopyFilePermissions(const QString& fromDosPath, const QString& toDosPath);
 
 // Modification time, local time.
 std::optional<QDateTime> GetFileTime(const QString& dosPath);
