@@ -12,6 +12,7 @@
 #include "screens/vehicle/vehicle_selection.h"
 #include "shared/controls.h"
 #include "shared/ini_color.h"
+#include "shared/resolution_library.h"
 
 using namespace screen_test;
 using testing_support::WaitUntil;
@@ -52,11 +53,16 @@ protected:
         ScreenTest::SetUp();
         ChooseMalibu();
     }
-    void CopyResolutionLibrary() {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ZOV_BIN_DIR "/ZOV800.DLL"),
-                                cRoot + QStringLiteral("/ZOV/ZOV800.DLL")));
-        frame.resolution = platform::ResourceLibrary::Load(QStringLiteral("C:\\ZOV\\ZOV800.DLL"));
-        ASSERT_NE(frame.resolution, nullptr);
+    void TearDown() override {
+        FreeResolutionLibrary();
+        ScreenTest::TearDown();
+    }
+    // The libraries of the 640 by 480 and 800 by 600 screens in the program path (the current
+    // directory).
+    void CopyResolutionLibraries() {
+        for (const char* name : {"/ZOV640.DLL", "/ZOV800.DLL"})
+            ASSERT_TRUE(
+                QFile::copy(QLatin1String(ZOV_BIN_DIR) + QLatin1String(name), cRoot + QLatin1String(name)));
     }
     std::unique_ptr<CCategory> Open() {
         frame.window.resize(820, 620);
@@ -165,13 +171,15 @@ TEST_F(CategoryTest, CategoryTitleAndIndexCategories) {
 }
 
 TEST_F(CategoryTest, MatchingButtonsLeadToTheirSections) {
-    CopyResolutionLibrary();
+    CopyResolutionLibraries();
     ButtonCount(3);
     Button(1, "Engine", "1", 10, 100);
     Button(2, "Body", "2", 10, 150);
     Button(3, "Brakes", "3", 10, 200);
     auto screen = Open();
-    EXPECT_EQ(frame.resolutionTypes.value(0), 1);  // an 820 by 620 frame
+    EXPECT_EQ(frame.resolutionTypes, QList<int>({1}));  // an 820 by 620 frame
+    ASSERT_NE(ResolutionLibrary(), nullptr);
+    EXPECT_TRUE(ResolutionLibrary()->fileName().endsWith(QLatin1String("ZOV800.DLL")));
     EXPECT_TRUE(screen->CategoryButton(0)->isVisible());
     EXPECT_FALSE(screen->CategoryButton(1)->isVisible());
     EXPECT_TRUE(screen->CategoryButton(2)->isVisible());
@@ -212,4 +220,7 @@ TEST_F(CategoryTest, WithoutAResolutionLibraryNothingIsLaidOut) {
     auto screen = Open();
     EXPECT_FALSE(screen->CategoryButton(0)->isVisible());
     EXPECT_FALSE(FindControl(screen.get(), CCategory::kTocButton)->isVisible());
+    const QStringList boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains("ZOV800.DLL")) << boxes[0].toStdString();
 }

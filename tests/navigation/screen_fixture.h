@@ -23,6 +23,7 @@
 #include "platform/messages.h"
 #include "platform/string_table.h"
 #include "shared/app_paths.h"
+#include "shared/resolution_library.h"
 #include "shared/screen_scaler.h"
 #include "shared/shell_link.h"
 #include "vehicle_db_support.h"
@@ -61,9 +62,10 @@ public:
     }
     void SetPendingTitleIndex(int16_t index) override { pendingTitle = index; }
     void SetRecordNextArticle(bool record) override { recordNext = record; }
+    // As the frame does: the library of the class from the program path (the current directory).
     platform::ResourceLibrary* LoadResolutionDll(int type) override {
         resolutionTypes << type;
-        return resolution.get();
+        return ::LoadResolutionDll(QStringLiteral("C:\\"), type) ? ResolutionLibrary() : nullptr;
     }
 
     screen_test::FrameWindow window;
@@ -75,7 +77,6 @@ public:
     int pendingTitle = -2;
     bool recordNext = false;
     QList<int> resolutionTypes;
-    std::unique_ptr<platform::ResourceLibrary> resolution;
 };
 
 // Years 1990 to 1992; CHEVROLET (1) in 1990 and 1991, FORD (2) in 1991, BUICK (3) in 1992. Model group

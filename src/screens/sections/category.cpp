@@ -135,8 +135,9 @@ void CCategory::LayoutCategoryScreen(bool reload) {
         resolution_ = Shell() ? Shell()->LoadResolutionDll(resolutionClass_) : nullptr;
         if (!resolution_) ownsResolution_ = false;
     }
-    if (!resolution_) return;
-    background_ = resolution_->bitmap(platform::ProgramString(kCarPictureString));
+    const platform::ResourceLibrary* resolution = resolution_;
+    if (!resolution) return;
+    background_ = resolution->bitmap(platform::ProgramString(kCarPictureString));
 
     int fontHeight = settings_.fontHeight;
     if (Scaling()) {

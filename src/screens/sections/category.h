@@ -3,7 +3,8 @@
 // category and TOP10 the top-ten list. A choice writes the category part of g_navigationState and
 // posts the sections command to the frame. Buttons, colours, positions and callouts come from
 // ZOVBTN.INI and ZOV.INI (category_buttons.h); the picture from the resolution library of the
-// frame's size, which the frame lends (ShellLink::LoadResolutionDll).
+// frame's size, which the frame loads for it (ShellLink::LoadResolutionDll) while it lives, and that
+// of the screen's own size after it.
 //
 // The screen lays itself out (the dialog base does not scale it): at the resolution class of the
 // frame's size, which also sets the scaler's factors while the screen is laid out. Without a
@@ -24,6 +25,7 @@ class QPushButton;
 namespace platform {
 class ResourceLibrary;
 }
+
 namespace Ui {
 class CCategory;
 }
@@ -66,7 +68,7 @@ private:
     QRect screenRect_;
     bool ownsResolution_ = true;
     bool showAllCategories_ = false;
-    platform::ResourceLibrary* resolution_ = nullptr;
+    platform::ResourceLibrary* resolution_ = nullptr;  // the shell's
     QImage background_;
     int resolutionClass_ = 0;
     int topTenIndex_ = -1;

@@ -36,6 +36,7 @@
 namespace {
 
 constexpr int kTitleListBottomGap = 20;
+constexpr int kTotalLabelSpacing = 4;
 constexpr int kSettingLength = 80;
 constexpr int kAutoLoadLength = 24;
 const QString kTableOfContents = QStringLiteral("Table of Contents");
@@ -218,11 +219,16 @@ bool CSectionsDialog::OnInitDialog() {
 }
 
 void CSectionsDialog::StretchTitleList() {
+    // The list reaches down to the gap above the bottom edge; the total stands in that gap.
     QListWidget* titles = TitleList();
+    QWidget* total = FindControl(this, kTotalLabel);
+    const int gap = std::max(kTitleListBottomGap, total->height() + kTotalLabelSpacing);
     QRect area = titles->geometry();
-    const int bottom = height() - kTitleListBottomGap;
-    if (bottom > area.top()) area.setBottom(bottom - 1);
+    const int bottom = height() - gap;
+    if (bottom <= area.top()) return;
+    area.setBottom(bottom - 1);
     titles->setGeometry(area);
+    total->move(total->x(), bottom + (gap - total->height()) / 2);
 }
 
 void CSectionsDialog::ReportListError(int status) {

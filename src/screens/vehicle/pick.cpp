@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <optional>
 
 #include "data/current_vehicle.h"
 #include "data/disc_lib.h"
@@ -126,7 +127,8 @@ bool CPick::OnInitDialog() {
         keys_->Watch(list.get());
         if (list->ListWidget()) list->ListWidget()->installEventFilter(this);
     }
-    if (selection_.makeIndex >= 0) Enable(kMakeButton, true);
+    // The make step is open as soon as there is a year, as when the year is chosen.
+    if (selection_.yearIndex >= 0) Enable(kMakeButton, true);
     if (selection_.modelIndex >= 0) {
         Enable(kModelButton, true);
         EnableVehicleButtons(true);
@@ -392,15 +394,20 @@ void CPick::paintEvent(QPaintEvent* event) {
     if (multipleLists_) return;
     const QImage picture = LoadBitmapResource(kPickPicture);
     if (picture.isNull()) return;
-    QPoint at = kPictureFallback;
     const QWidget* group = Control(kChooseGroup);
     const QWidget* list = Control(kYearList);
+    // The picture grows with the screen, as the buttons above it do.
+    QSize size = picture.size();
+    const std::optional<QRect> unscaled = group ? GetLayoutProps(group) : std::nullopt;
+    if (unscaled && unscaled->width() > 0)
+        size = picture.size() * (double(group->width()) / unscaled->width());
+    QPoint at = kPictureFallback;
     if (group && list) {
         const QRect g = group->geometry();
         const QRect l = list->geometry();
-        at = QPoint(g.center().x() - picture.width() / 2,
-                    (g.bottom() + l.bottom()) / 2 - picture.height() / 2 + kPictureDrop);
+        at = QPoint(g.center().x() - size.width() / 2,
+                    (g.bottom() + l.bottom()) / 2 - size.height() / 2 + kPictureDrop);
     }
     QPainter painter(this);
-    painter.drawImage(at, picture);
+    LoadIconResource(kPickPicture).paint(&painter, QRect(at, size));
 }
