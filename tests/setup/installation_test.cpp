@@ -13,8 +13,7 @@ class InstallationTest : public SetupFixture {
 protected:
     void SetUp() override {
         SetupFixture::SetUp();
-        ASSERT_TRUE(Write("C:\\HOST\\RVKRES.DLL", testing_support::ReadFile(ZOV_BIN_DIR "/RVKRES.DLL")));
-        Ini("C:\\HOST\\ZOV.INI", "DLL Names", "ApplicationDLLName", "RVKRES.DLL");
+        InstallProductLibrary();
     }
 };
 

@@ -33,6 +33,11 @@ protected:
     static void Ini(const QString& path, const QString& section, const QString& key, const QString& value) {
         ASSERT_TRUE(platform::WriteProfileString(path, section, key, value));
     }
+    // The build's product library in the host directory, named by the host's ZOV.INI.
+    static void InstallProductLibrary() {
+        ASSERT_TRUE(Write("C:\\HOST\\RVKRES.DLL", testing_support::ReadFile(ZOV_BIN_DIR "/RVKRES.DLL")));
+        Ini("C:\\HOST\\ZOV.INI", "DLL Names", "ApplicationDLLName", "RVKRES.DLL");
+    }
     // The texts of the message boxes shown so far.
     static QStringList Shown() {
         QStringList texts;
