@@ -224,7 +224,7 @@ bool CCategory::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint) {
         for (size_t i = 0; i < settings_.buttons.size(); ++i) {
             if (CategoryButton(int(i)) == watched) {
-                DrawCategoryButton(CategoryButton(int(i)), i);
+                OnDrawItem(CategoryButton(int(i)), i);
                 return true;
             }
         }
@@ -232,7 +232,7 @@ bool CCategory::eventFilter(QObject* watched, QEvent* event) {
     return CScalingDialog::eventFilter(watched, event);
 }
 
-void CCategory::DrawCategoryButton(QPushButton* button, size_t index) {
+void CCategory::OnDrawItem(QPushButton* button, size_t index) {
     const CategoryButtonRecord& record = settings_.buttons[index];
     const CategoryColours& colours = settings_.ColoursOf(record);
     QPainter painter(button);
@@ -244,20 +244,22 @@ void CCategory::DrawCategoryButton(QPushButton* button, size_t index) {
 
 void CCategory::OnCategoryButton(int id) {
     g_navigationState.categoryIndex = -1;
-    if (id == kTocButton) {
-        ChooseAllCategories();
-        PostFrameCommand(kSectionsCommand);
-        return;
-    }
-    if (id == kTopTenButton) {
-        ChooseTopTen(topTenIndex_);
-        PostFrameCommand(kSectionsCommand);
-        return;
-    }
+    if (id == kTocButton) return OnTocButton();
+    if (id == kTopTenButton) return OnTopTenButton();
     const size_t index = size_t(id - kFirstButton);
     if (id < kFirstButton || index >= settings_.buttons.size()) return;
     if (ChooseCategoryButton(settings_.buttons[index].name, showAllCategories_))
         PostFrameCommand(kSectionsCommand);
+}
+
+void CCategory::OnTocButton() {
+    ChooseAllCategories();
+    PostFrameCommand(kSectionsCommand);
+}
+
+void CCategory::OnTopTenButton() {
+    ChooseTopTen(topTenIndex_);
+    PostFrameCommand(kSectionsCommand);
 }
 
 void CCategory::OnOK() {

@@ -59,7 +59,10 @@ private:
     void LayoutCategoryScreen(bool reload);
     void LayoutCategoryButton(size_t index, bool reload);
     void OnCategoryButton(int id);
-    void DrawCategoryButton(QPushButton* button, size_t index);
+    void OnTocButton();
+    void OnTopTenButton();
+    // The owner drawing of a category button.
+    void OnDrawItem(QPushButton* button, size_t index);
     QPoint Scaled(const QPoint& point) const;
     bool Scaling() const;
 

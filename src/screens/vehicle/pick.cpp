@@ -39,6 +39,13 @@ constexpr QPoint kPictureFallback(11, 276);
 constexpr int kPictureDrop = 5;
 constexpr int kColumnBlanks = 8;
 
+// The running widest column: the text without its trailing blanks, and eight blanks more.
+int MeasureItem(const QFontMetrics& metrics, QString text, int widest) {
+    while (!text.isEmpty() && (text.back() == QLatin1Char(' ') || text.back() == QChar(0)))
+        text.chop(1);
+    return std::max(widest, metrics.horizontalAdvance(text + QString(kColumnBlanks, QLatin1Char(' '))));
+}
+
 QString ProgramPath() {
     QString path;
     GetProgramPath(&path);
@@ -186,7 +193,7 @@ void CPick::FillList() {
         list->addItems(rows_[slot].rows);
     }
     SetColumnWidth(slot);
-    ShowSelectedRow(slot, rows_[slot].selectedRow);
+    OnSelectIndex(slot, rows_[slot].selectedRow);
 }
 
 void CPick::SetColumnWidth(ListSlot slot) {
@@ -194,17 +201,16 @@ void CPick::SetColumnWidth(ListSlot slot) {
     // Only the one list of the one-list screen has columns.
     if (!list || multipleLists_) return;
     const QFontMetrics metrics(lists_[slot]->ItemHeight() > 0 ? lists_[slot]->TextFont() : list->font());
-    const QString blanks(kColumnBlanks, QLatin1Char(' '));
     int width = 0;
     for (const QString& row : rows_[slot].rows)
-        width = std::max(width, metrics.horizontalAdvance(row + blanks));
+        width = MeasureItem(metrics, row, width);
     if (width == 0) return;
     int height = lists_[slot]->ItemHeight();
     if (height <= 0) height = list->count() > 0 ? list->sizeHintForRow(0) : metrics.height();
     list->setGridSize(QSize(width, height));
 }
 
-void CPick::ShowSelectedRow(ListSlot slot, int row) {
+void CPick::OnSelectIndex(ListSlot slot, int row) {
     QListWidget* list = lists_[slot]->ListWidget();
     if (row >= 0 && row < list->count()) {
         const QSignalBlocker quiet(list);
@@ -214,7 +220,11 @@ void CPick::ShowSelectedRow(ListSlot slot, int row) {
         const QSignalBlocker quiet(list);
         list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     }
-    list->show();
+    OnShowList(slot);
+}
+
+void CPick::OnShowList(ListSlot slot) {
+    lists_[slot]->ListWidget()->show();
     if (QListWidget* current = CurrentList()) current->setFocus();
     update();
 }

@@ -76,7 +76,9 @@ private:
     ListSlot CurrentSlot() const;
     void FillList();
     void SetColumnWidth(ListSlot slot);
-    void ShowSelectedRow(ListSlot slot, int row);
+    // Selects a row of a list and shows it; without a row the list is only shown.
+    void OnSelectIndex(ListSlot slot, int row);
+    void OnShowList(ListSlot slot);
     void OnListSelChange(int controlId);
     void OnListKillFocus(ListSlot slot);
     void ApplyOutcome(const PickOutcome& outcome);
