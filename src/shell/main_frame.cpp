@@ -299,3 +299,8 @@ void CMainFrame::OnCommand(unsigned command) {
             return;
     }
 }
+
+void CMainFrame::focusInEvent(QFocusEvent* event) {
+    CFrameWndEx::focusInEvent(event);
+    if (currentScreen_) currentScreen_->setFocus();
+}

@@ -4,9 +4,13 @@
 #include <QMenuBar>
 #include <QTimerEvent>
 
+#include "data/current_vehicle.h"
+#include "data/navigation_state.h"
+#include "data/vehicle_lists.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
+#include "screens/vehicle/pick_list_handover.h"
 #include "shared/app_paths.h"
 #include "shell/about_texts.h"
 #include "shell/main_frame.h"
@@ -70,5 +74,27 @@ void CMainFrame::OnPreviousScreen() {
 }
 
 void CMainFrame::OnActivateApp(bool active) {
-    if (active) platform::PostMessage(this, shell::kMsgHandOver);
+    if (active) {
+        platform::PostMessage(this, shell::kMsgHandOver);
+        return;
+    }
+    // The other programs of the family learn the vehicle in use when this one is left.
+    const CurrentVehicle& vehicle = g_currentVehicle;
+    const NavigationState& navigation = g_navigationState;
+    PickListEntry entry;
+    entry.yearName = vehicle.yearName;
+    entry.makeName = vehicle.makeName;
+    entry.modelName = vehicle.modelName;
+    entry.yearCode = vehicle.yearCode;
+    entry.makeCode = vehicle.makeCode;
+    entry.modelGroupCode = vehicle.modelGroupCode;
+    entry.categoryTitle = navigation.categoryTitle;
+    entry.sectionTitle = navigation.sectionTitle;
+    const int category = navigation.categoryIndex;
+    if (category >= 0 && category != kAllCategories && category < static_cast<int>(g_pCategoryList.size()))
+        entry.categoryCode = g_pCategoryList[static_cast<size_t>(category)].code;
+    const int section = navigation.sectionIndex;
+    if (section >= 0 && section < static_cast<int>(g_pSectionList.size()))
+        entry.sectionCode = g_pSectionList[static_cast<size_t>(section)].code;
+    WritePickListHandOver(entry);
 }

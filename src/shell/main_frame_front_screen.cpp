@@ -103,7 +103,16 @@ void CMainFrame::PaintFrontScreen(QPainter& painter, const QRect& area) {
             painter.drawImage(area.topLeft() + offset, frontScreen_);
         } else {
             PlaceFrontScreenBitmap();
-            painter.drawImage(area.topLeft(), frontScreen_, QRect(frontScreenOrigin_, area.size()));
+            // A picture cut for a larger area than the frame's (the screen's size while the frame keeps
+            // its template size) shows its middle; one cut for the area shows from its corner.
+            QPoint origin = frontScreenOrigin_;
+            if (!singleFrontScreen_)
+                origin = QPoint(std::max(0, (frontScreen_.width() - area.width()) / 2),
+                                std::max(0, (frontScreen_.height() - area.height()) / 2));
+            QPoint at = area.topLeft();
+            at += QPoint(std::max(0, (area.width() - frontScreen_.width()) / 2),
+                         std::max(0, (area.height() - frontScreen_.height()) / 2));
+            painter.drawImage(at, frontScreen_, QRect(origin, area.size()));
         }
         return;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
@@ -508,6 +509,29 @@ TEST_F(FrameTest, DeferredErrorIsShownWhenItsMessageArrives) {
     Settle();
     ASSERT_EQ(BoxTexts().size(), 1);
     EXPECT_TRUE(BoxTexts().first().contains(u"Could not allocate memory."));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameTest, LeavingTheProgramHandsTheVehicleOver) {
+    CMainFrame& frame = Start();
+    g_currentVehicle.yearName = QStringLiteral("1995");
+    g_currentVehicle.makeName = QStringLiteral("HARLAN");
+    g_currentVehicle.modelName = QStringLiteral("TELLUS 2.0L SEDAN");
+    g_currentVehicle.yearCode = 3;
+    g_currentVehicle.makeCode = 1;
+    g_currentVehicle.modelGroupCode = VehicleCode::fromValue(101);
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    const QString section = QStringLiteral("Varokin for Windows");
+    EXPECT_EQ(platform::GetProfileString("PICKLIST.INI", section, "Year"), QStringLiteral("1995"));
+    EXPECT_EQ(platform::GetProfileString("PICKLIST.INI", section, "Model"),
+              QStringLiteral("TELLUS 2.0L SEDAN"));
+    EXPECT_EQ(platform::GetProfileString("PICKLIST.INI", section, "ModelCode"), QStringLiteral("101"));
+    // No category chosen: code 0.
+    EXPECT_EQ(platform::GetProfileString("PICKLIST.INI", section, "CategoryCode"), QStringLiteral("0"));
+    (void)frame;
 }
 
 }  // namespace
