@@ -259,6 +259,16 @@ int16_t RasterProvider::scrollRange(RasterHandle handle, int orientation, int* p
     return kRasterOk;
 }
 
+int16_t RasterProvider::centreOn(RasterHandle handle, QPointF imagePoint) {
+    Entry* entry = find(handle);
+    if (!entry) return raise(kRasterBadHandle);
+    if (!(entry->scale > 0)) return raise(kRasterBadArgument);
+    const QPointF half(entry->display.width() / 2.0, entry->display.height() / 2.0);
+    entry->scroll = (imagePoint * entry->scale - half).toPoint();
+    clampScroll(*entry);
+    return kRasterOk;
+}
+
 int16_t RasterProvider::draw(RasterHandle handle, QPainter& painter) {
     Entry* entry = find(handle);
     if (!entry) return raise(kRasterBadHandle);

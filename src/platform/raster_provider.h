@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <cstdint>
@@ -66,6 +67,9 @@ public:
     int16_t scroll(RasterHandle handle, int orientation, int position);
     int16_t scrollRange(RasterHandle handle, int orientation, int* position, int* maximum, int* page);
     int16_t draw(RasterHandle handle, QPainter& painter);
+    // Scrolls so that the image point lies in the middle of the display, as far as the range allows
+    // (a pan window's frame dragged over the whole image).
+    int16_t centreOn(RasterHandle handle, QPointF imagePoint);
 
     // Printing: the part of the image (image coordinates) drawn into the device rectangle.
     int16_t setImageRect(RasterHandle handle, const QRect& rect);

@@ -2,10 +2,12 @@
 // library, in both bit orders; the files that are refused; the figure paths and kinds.
 #include <tiffio.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <cstring>
 
@@ -163,6 +165,30 @@ TEST_F(FigureFileTest, EveryVariantDecodesToTheEncodedPixelsInBothBitOrders) {
         EXPECT_EQ(library.ErrorCheck(), 0);
         library.ImageDelete(lastHandle);
     }
+}
+
+TEST_F(FigureFileTest, EverySampleDiscFigureShowsItsDrawing) {
+    const QDir sources(QStringLiteral(ZOV_SAMPLES_DIR "/figures"));
+    const QStringList names = sources.entryList({QStringLiteral("*.fig")}, QDir::Files);
+    ASSERT_GE(names.size(), 3);
+    QSet<int> variants;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QString error;
+        const auto figure =
+            samplekit::ParseFigureSource(testing_support::ReadFile(sources.filePath(name)), &error);
+        ASSERT_TRUE(figure) << error.toStdString();
+        variants.insert(int(figure->variant));
+        QImage decoded;
+        ASSERT_EQ(extract(samplekit::FigureFileBytes(*figure, &error), &decoded), kFigureExtracted);
+        EXPECT_TRUE(SamePixels(decoded, samplekit::RenderFigure(*figure)));
+        float horizontal = 0, vertical = 0;
+        GetFigureSizeFromImage(library, &horizontal, &vertical, lastHandle);
+        EXPECT_NEAR(horizontal, figure->dpi == 0 ? kFigureDefaultDpi : figure->dpi, 0.5);
+        library.ImageDelete(lastHandle);
+    }
+    EXPECT_EQ(variants.size(), 3);
+    EXPECT_EQ(library.ErrorCheck(), 0);
 }
 
 TEST_F(FigureFileTest, TiffInfoReadsTheTemporaryFile) {

@@ -134,6 +134,15 @@ TEST(RasterDisplay, ZoomScrollAndTheVisiblePart) {
     provider.scrollRange(handle, platform::kScrollVertical, &position, nullptr, nullptr);
     EXPECT_EQ(position, 0);
 
+    // Centring on an image point, as far as the range allows.
+    ASSERT_EQ(provider.centreOn(handle, QPointF(100, 200)), 0);
+    QRect middle(100, 75, 1, 1);
+    provider.deviceToImage(handle, &middle);
+    EXPECT_EQ(middle.topLeft(), QPoint(100, 200));
+    provider.centreOn(handle, QPointF(0, 0));
+    provider.scrollRange(handle, platform::kScrollHorizontal, &position, nullptr, nullptr);
+    EXPECT_EQ(position, 0);
+
     // Zoom to a window rectangle: at the fit, 50 by 50 device pixels are 100 by 100 image pixels.
     provider.fit(handle, window, &zoom);
     ASSERT_EQ(provider.zoomToRect(handle, QRect(50, 50, 50, 50), &zoom, window), 0);
