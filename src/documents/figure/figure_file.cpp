@@ -134,10 +134,3 @@ QByteArray FigureTiffHeader(const FigureLayout& layout) {
     PutLe(bytes, 0, 4);  // no further directory
     return bytes;
 }
-
-QByteArray FigureTiff(const QByteArray& figureFile) {
-    const auto layout = ReadFigureLayout(figureFile, figureFile.size());
-    if (!layout) return {};
-    if (layout->variant == FigureVariant::kTiff) return figureFile;
-    return FigureTiffHeader(*layout) + figureFile.sliced(layout->dataOffset);
-}

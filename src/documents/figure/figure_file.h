@@ -36,5 +36,3 @@ FigureVariant FigureVariantOf(QByteArrayView start);
 std::optional<FigureLayout> ReadFigureLayout(QByteArrayView start, qint64 fileLength);
 // The TIFF header for a header variant's image data.
 QByteArray FigureTiffHeader(const FigureLayout& layout);
-// The whole TIFF that the raster library loads for a figure file; empty when the file is refused.
-QByteArray FigureTiff(const QByteArray& figureFile);
