@@ -1,6 +1,7 @@
 #include "platform/record_key_order.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/record_status.h"
 
@@ -14,12 +15,15 @@ int16_t KeyOrder::Build(const RecordPageFile& file, int keyNumber, KeyOrder* out
     const CollatingTable* table = layout.collating ? &*layout.collating : nullptr;
 
     KeyOrder order;
-    order.sortKeys_.resize(records.size());
+    order.width_ = key.length();
+    order.sortKeys_.resize(records.size() * size_t(order.width_));
     std::vector<bool> included(records.size(), false);
     size_t includedCount = 0;
     for (size_t i = 0; i < records.size(); ++i) {
         if (!RecordInKey(key, records[i].data)) continue;
-        order.sortKeys_[i] = SortKeyOfRecord(key, records[i].data, table);
+        // The file's layout keeps every segment within the fixed part of each record.
+        char* sortKey = order.sortKeys_.data() + i * size_t(order.width_);
+        if (!WriteSortKeyOfRecord(key, records[i].data, table, sortKey)) return kStatusIoError;
         included[i] = true;
         ++includedCount;
     }
@@ -47,8 +51,10 @@ int16_t KeyOrder::Build(const RecordPageFile& file, int keyNumber, KeyOrder* out
         }
     }
 
+    const size_t width = size_t(order.width_);
+    const char* keys = order.sortKeys_.data();
     std::stable_sort(order.order_.begin(), order.order_.end(), [&](int a, int b) {
-        return CompareBytes(order.sortKeys_[size_t(a)], order.sortKeys_[size_t(b)]) < 0;
+        return std::memcmp(keys + size_t(a) * width, keys + size_t(b) * width, width) < 0;
     });
     order.rank_.assign(records.size(), -1);
     for (size_t rank = 0; rank < order.order_.size(); ++rank)
@@ -58,16 +64,14 @@ int16_t KeyOrder::Build(const RecordPageFile& file, int keyNumber, KeyOrder* out
 }
 
 int KeyOrder::lowerBound(QByteArrayView sortKey) const {
-    auto it = std::partition_point(order_.begin(), order_.end(), [&](int record) {
-        return CompareBytes(sortKeys_[size_t(record)], sortKey) < 0;
-    });
+    auto it = std::partition_point(order_.begin(), order_.end(),
+                                   [&](int record) { return CompareBytes(sortKeyOf(record), sortKey) < 0; });
     return int(it - order_.begin());
 }
 
 int KeyOrder::upperBound(QByteArrayView sortKey) const {
-    auto it = std::partition_point(order_.begin(), order_.end(), [&](int record) {
-        return CompareBytes(sortKeys_[size_t(record)], sortKey) <= 0;
-    });
+    auto it = std::partition_point(order_.begin(), order_.end(),
+                                   [&](int record) { return CompareBytes(sortKeyOf(record), sortKey) <= 0; });
     return int(it - order_.begin());
 }
 

@@ -23,15 +23,21 @@ public:
     int size() const { return int(order_.size()); }
     int recordAt(int rank) const { return order_[size_t(rank)]; }
     int rankOf(int record) const { return rank_[size_t(record)]; }
-    QByteArrayView sortKeyAt(int rank) const { return sortKeys_[size_t(order_[size_t(rank)])]; }
+    QByteArrayView sortKeyAt(int rank) const { return sortKeyOf(order_[size_t(rank)]); }
     // The first rank whose sort key is not less than (lower), or greater than (upper), the given one.
     int lowerBound(QByteArrayView sortKey) const;
     int upperBound(QByteArrayView sortKey) const;
 
 private:
+    QByteArrayView sortKeyOf(int record) const {
+        return QByteArrayView(sortKeys_.data() + size_t(record) * size_t(width_), width_);
+    }
+
     std::vector<int> order_;
-    std::vector<int> rank_;             // per record, -1 when left out
-    std::vector<QByteArray> sortKeys_;  // per record
+    std::vector<int> rank_;  // per record, -1 when left out
+    // Every record's sort key, width_ bytes each, in one block: one allocation for the whole file.
+    std::vector<char> sortKeys_;
+    int width_ = 0;
 };
 
 }  // namespace platform

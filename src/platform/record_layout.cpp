@@ -30,21 +30,21 @@ bool SegmentOrderable(const KeySegment& segment) {
     }
 }
 
-void AppendText(QByteArray& out, QByteArrayView text, int width, const CollatingTable* table) {
-    for (char c : text)
-        out.append(table ? static_cast<char>((*table)[static_cast<uint8_t>(c)]) : c);
-    out.append(width - text.size(), '\0');
+// Each writer fills exactly the segment's width at out.
+void WriteText(char* out, QByteArrayView text, int width, const CollatingTable* table) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        out[i] = table ? static_cast<char>((*table)[static_cast<uint8_t>(text[i])]) : text[i];
+    std::memset(out + text.size(), 0, size_t(width - text.size()));
 }
 
-void AppendReversed(QByteArray& out, QByteArrayView bytes, bool flipSign) {
-    qsizetype start = out.size();
-    for (qsizetype i = bytes.size() - 1; i >= 0; --i)
-        out.append(bytes[i]);
-    if (flipSign) out[start] = static_cast<char>(out[start] ^ 0x80);
+void WriteReversed(char* out, QByteArrayView bytes, bool flipSign) {
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = bytes[bytes.size() - 1 - i];
+    if (flipSign) out[0] = static_cast<char>(out[0] ^ 0x80);
 }
 
 // Auto-increment values order by their absolute value.
-void AppendMagnitude(QByteArray& out, QByteArrayView bytes) {
+void WriteMagnitude(char* out, QByteArrayView bytes) {
     uint64_t raw = 0;
     for (qsizetype i = 0; i < bytes.size(); ++i)
         raw |= uint64_t(uint8_t(bytes[i])) << (8 * i);
@@ -55,8 +55,42 @@ void AppendMagnitude(QByteArray& out, QByteArrayView bytes) {
         uint64_t mask = bits == 64 ? ~uint64_t(0) : (uint64_t(1) << bits) - 1;
         magnitude = (~raw + 1) & mask;
     }
-    for (int i = int(bytes.size()) - 1; i >= 0; --i)
-        out.append(static_cast<char>(magnitude >> (8 * i)));
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = static_cast<char>(magnitude >> (8 * (bytes.size() - 1 - i)));
+}
+
+// One segment's part of a sort key, segment.length bytes at out.
+void WriteSegment(char* out, const KeySegment& segment, QByteArrayView bytes, const CollatingTable* table) {
+    const CollatingTable* collate = segment.flags & kKeyAlternateCollating ? table : nullptr;
+    switch (SegmentType(segment)) {
+        case kKeyTypeZeroString: {
+            qsizetype end = bytes.indexOf('\0');
+            WriteText(out, end < 0 ? bytes : bytes.first(end), segment.length, collate);
+            break;
+        }
+        case kKeyTypeLengthString: {
+            qsizetype textLength = std::min<qsizetype>(uint8_t(bytes[0]), bytes.size() - 1);
+            WriteText(out, bytes.sliced(1, textLength), segment.length, collate);
+            break;
+        }
+        case kKeyTypeInteger:
+            // A one-byte integer counts as unsigned.
+            WriteReversed(out, bytes, bytes.size() > 1);
+            break;
+        case kKeyTypeUnsigned:
+            WriteReversed(out, bytes, false);
+            break;
+        case kKeyTypeAutoIncrement:
+            WriteMagnitude(out, bytes);
+            break;
+        default:
+            WriteText(out, bytes, segment.length, collate);
+            break;
+    }
+    if (segment.flags & kKeyDescending) {
+        for (int i = 0; i < segment.length; ++i)
+            out[i] = static_cast<char>(~out[i]);
+    }
 }
 
 bool AllNull(const KeySegment& segment, QByteArrayView bytes) {
@@ -100,50 +134,32 @@ bool RecordInKey(const RecordKey& key, QByteArrayView record) {
 
 QByteArray SortKeyOfValue(const RecordKey& key, QByteArrayView value, const CollatingTable* table) {
     if (!IsOrderable(key) || value.size() < key.length()) return {};
-    QByteArray out;
-    out.reserve(key.length());
+    QByteArray out(key.length(), Qt::Uninitialized);
     qsizetype at = 0;
     for (const KeySegment& segment : key.segments) {
-        QByteArrayView bytes = value.sliced(at, segment.length);
+        WriteSegment(out.data() + at, segment, value.sliced(at, segment.length), table);
         at += segment.length;
-        const CollatingTable* collate = segment.flags & kKeyAlternateCollating ? table : nullptr;
-        qsizetype start = out.size();
-        switch (SegmentType(segment)) {
-            case kKeyTypeZeroString: {
-                qsizetype end = bytes.indexOf('\0');
-                AppendText(out, end < 0 ? bytes : bytes.first(end), segment.length, collate);
-                break;
-            }
-            case kKeyTypeLengthString: {
-                qsizetype textLength = std::min<qsizetype>(uint8_t(bytes[0]), bytes.size() - 1);
-                AppendText(out, bytes.sliced(1, textLength), segment.length, collate);
-                break;
-            }
-            case kKeyTypeInteger:
-                // A one-byte integer counts as unsigned.
-                AppendReversed(out, bytes, bytes.size() > 1);
-                break;
-            case kKeyTypeUnsigned:
-                AppendReversed(out, bytes, false);
-                break;
-            case kKeyTypeAutoIncrement:
-                AppendMagnitude(out, bytes);
-                break;
-            default:
-                AppendText(out, bytes, segment.length, collate);
-                break;
-        }
-        if (segment.flags & kKeyDescending) {
-            for (qsizetype i = start; i < out.size(); ++i)
-                out[i] = static_cast<char>(~out[i]);
-        }
     }
     return out;
 }
 
+bool WriteSortKeyOfRecord(const RecordKey& key, QByteArrayView record, const CollatingTable* table,
+                          char* out) {
+    for (const KeySegment& segment : key.segments) {
+        if (qsizetype(segment.offset) + segment.length > record.size() || !SegmentOrderable(segment))
+            return false;
+    }
+    if (key.segments.empty()) return false;
+    for (const KeySegment& segment : key.segments) {
+        WriteSegment(out, segment, record.sliced(segment.offset, segment.length), table);
+        out += segment.length;
+    }
+    return true;
+}
+
 QByteArray SortKeyOfRecord(const RecordKey& key, QByteArrayView record, const CollatingTable* table) {
-    QByteArray value = ExtractKey(key, record);
-    return value.isEmpty() ? QByteArray() : SortKeyOfValue(key, value, table);
+    QByteArray out(key.length(), Qt::Uninitialized);
+    return WriteSortKeyOfRecord(key, record, table, out.data()) ? out : QByteArray();
 }
 
 int CompareBytes(QByteArrayView a, QByteArrayView b) {

@@ -95,6 +95,9 @@ bool RecordInKey(const RecordKey& key, QByteArrayView record);
 // segment cannot be ordered.
 QByteArray SortKeyOfValue(const RecordKey& key, QByteArrayView value, const CollatingTable* table);
 QByteArray SortKeyOfRecord(const RecordKey& key, QByteArrayView record, const CollatingTable* table);
+// The same, written to out (key.length() bytes) without taking memory; false where the above is empty.
+bool WriteSortKeyOfRecord(const RecordKey& key, QByteArrayView record, const CollatingTable* table,
+                          char* out);
 
 // Unsigned byte comparison (negative, 0, positive); a prefix sorts first.
 int CompareBytes(QByteArrayView a, QByteArrayView b);
