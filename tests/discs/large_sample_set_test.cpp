@@ -48,6 +48,7 @@ TEST(LargeSampleSet, SizesAsAsked) {
     ASSERT_EQ(index5a.size(), large::kVehicles * kVehicleEntryLength);
     // Every vehicle has its three common titles besides its own.
     EXPECT_EQ(EntryCount(index5a, large::kManyTitlesVehicle), large::kManyTitles + 3);
+    EXPECT_EQ(EntryCount(index5a, large::kTenthTitlesVehicle), large::kTenthTitles + 3);
     EXPECT_EQ(EntryCount(index5a, large::kSectionVehicle), large::kSectionArticles + 3);
     EXPECT_EQ(EntryCount(index5a, large::kLongArticlesVehicle), 2 + 3);
     EXPECT_EQ(EntryCount(index5a, large::kVehicles - 1), 3);

@@ -16,6 +16,7 @@ constexpr uint8_t kCommonSections[] = {17, 18, 19};
 constexpr uint8_t kArticleSection = 20;
 constexpr int kLinesPerHeading = 50;
 constexpr int kShortArticleLines = 40;
+constexpr int kTenthTitlesStep = kManyTitles / kTenthTitles;
 constexpr char kFigureName[] = "LFIG3400.VY4";
 
 QByteArray Padded(int number, int width) {
@@ -129,8 +130,11 @@ SampleSet LargeSampleSet() {
         const uint8_t section = t < kLongSectionTitles
                                     ? kLongSection
                                     : uint8_t(2 + (t - kLongSectionTitles) % kManyTitlesSections);
+        // Every tenth title, in the same sections, for the vehicle that a tenth of the work is timed on.
+        std::vector<int> vehicles{kManyTitlesVehicle};
+        if (t % kTenthTitlesStep == 0) vehicles.push_back(kTenthTitlesVehicle);
         set.articles.push_back(
-            Entry("SAMPLE PROCEDURE " + Padded(t + 1, 5), "LTITLES.A A", section, {kManyTitlesVehicle}));
+            Entry("SAMPLE PROCEDURE " + Padded(t + 1, 5), "LTITLES.A A", section, std::move(vehicles)));
     }
     for (int a = 1; a <= kSectionArticles; ++a) {
         const QByteArray stem = "LSEC" + Padded(a, 4);
