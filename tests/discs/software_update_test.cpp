@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 
 #include "data/checking_cd_dlg.h"
@@ -83,11 +84,14 @@ protected:
             qobject_cast<QAbstractButton*>(FindControl(dialog, button))->click();
         });
     }
-    bool UpdateRan() {
-        // The program runs on its own: give it time to write.
-        testing_support::WaitUntil([this] { return QFile::exists(argsFile); }, 300);
-        return QFile::exists(argsFile);
+    // The program runs on its own: give it time to write its arguments (a busy machine may take seconds).
+    // Where it must not have run, a short look is enough.
+    bool UpdateRan(int timeoutMs = 10000) {
+        auto written = [this] { return QFileInfo(argsFile).size() > 0; };
+        testing_support::WaitUntil(written, timeoutMs);
+        return written();
     }
+    static constexpr int kShortLook = 300;
 
     FrameShell shell;
     DiscLibHandle handle = nullptr;
@@ -118,7 +122,7 @@ TEST_F(SoftwareUpdateTest, UpdateDirectoryCannotLeadOffTheDisc) {
     AnswerUpdateOffer(1);
     EXPECT_EQ(DiscLibCheckForNewDisc(handle, nullptr), kDiscNotFound);
     EXPECT_EQ(titles.size(), 1);
-    EXPECT_FALSE(UpdateRan());
+    EXPECT_FALSE(UpdateRan(kShortLook));
 
     for (const char* directory :
          {"C:\\DISCS\\EVIL", "\\..\\EVIL", "INSTALL\\..\\..\\EVIL", "INSTALL/../../EVIL", "..", "D:"}) {
@@ -126,7 +130,7 @@ TEST_F(SoftwareUpdateTest, UpdateDirectoryCannotLeadOffTheDisc) {
         ReadLabel();
         EXPECT_EQ(handle->drive->RunSoftwareUpdate(*handle), kDiscNotFound) << directory;
     }
-    EXPECT_FALSE(UpdateRan());
+    EXPECT_FALSE(UpdateRan(kShortLook));
     // Inside the disc all is well, one leading backslash or not.
     PutUpdateDisc("\\INSTALL");
     ReadLabel();
@@ -160,7 +164,7 @@ TEST_F(SoftwareUpdateTest, DeclinedOrNotAskedTheLabelIsOnlyRead) {
     QString status;
     DiscLibGetStatusText(handle, status);
     EXPECT_EQ(status, "Update disc");
-    EXPECT_FALSE(UpdateRan());
+    EXPECT_FALSE(UpdateRan(kShortLook));
     // Neither flag: nothing is looked at.
     DiscLibSetCheckNewData(handle, 0);
     ClearFolder("c/DISCS");
