@@ -7,6 +7,20 @@
 
 namespace platform {
 
+namespace {
+
+constexpr size_t kPrefixBytes = sizeof(uint64_t);
+
+// Up to the first eight bytes, high first and zero-filled, so that numbers order as the bytes do.
+uint64_t Prefix(const char* bytes, size_t width) {
+    uint64_t prefix = 0;
+    for (size_t i = 0; i < kPrefixBytes; ++i)
+        prefix = prefix << 8 | (i < width ? uint8_t(bytes[i]) : 0);
+    return prefix;
+}
+
+}  // namespace
+
 int16_t KeyOrder::Build(const RecordPageFile& file, int keyNumber, KeyOrder* out) {
     const RecordLayout& layout = file.layout();
     const RecordKey& key = layout.keys.at(size_t(keyNumber));
@@ -51,10 +65,18 @@ int16_t KeyOrder::Build(const RecordPageFile& file, int keyNumber, KeyOrder* out
         }
     }
 
+    // The first bytes of each sort key as one number decide most comparisons without a call.
     const size_t width = size_t(order.width_);
+    const size_t rest = width > kPrefixBytes ? width - kPrefixBytes : 0;
     const char* keys = order.sortKeys_.data();
+    std::vector<uint64_t> prefixes(records.size());
+    for (int record : order.order_)
+        prefixes[size_t(record)] = Prefix(keys + size_t(record) * width, width);
     std::stable_sort(order.order_.begin(), order.order_.end(), [&](int a, int b) {
-        return std::memcmp(keys + size_t(a) * width, keys + size_t(b) * width, width) < 0;
+        const uint64_t prefixA = prefixes[size_t(a)], prefixB = prefixes[size_t(b)];
+        if (prefixA != prefixB) return prefixA < prefixB;
+        return rest > 0 && std::memcmp(keys + size_t(a) * width + kPrefixBytes,
+                                       keys + size_t(b) * width + kPrefixBytes, rest) < 0;
     });
     order.rank_.assign(records.size(), -1);
     for (size_t rank = 0; rank < order.order_.size(); ++rank)

@@ -32,8 +32,12 @@ bool SegmentOrderable(const KeySegment& segment) {
 
 // Each writer fills exactly the segment's width at out.
 void WriteText(char* out, QByteArrayView text, int width, const CollatingTable* table) {
-    for (qsizetype i = 0; i < text.size(); ++i)
-        out[i] = table ? static_cast<char>((*table)[static_cast<uint8_t>(text[i])]) : text[i];
+    if (!table) {
+        if (!text.isEmpty()) std::memcpy(out, text.data(), size_t(text.size()));
+    } else {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            out[i] = static_cast<char>((*table)[static_cast<uint8_t>(text[i])]);
+    }
     std::memset(out + text.size(), 0, size_t(width - text.size()));
 }
 
