@@ -15,6 +15,15 @@ size_t Usable(uint16_t count) {
     return std::min<size_t>(count, g_pArticleList.size());
 }
 
+// By title without regard to case, then by number, then by the title's bytes: only identical
+// entries are equal, so the order of a list does not depend on how it was sorted.
+bool TitleOrder(const ArticleTitleEntry& a, const ArticleTitleEntry& b) {
+    const int order = CompareNamesNoCase(a.title.data(), b.title.data(), kArticleTitleLength);
+    if (order != 0) return order < 0;
+    if (a.articleNumber != b.articleNumber) return a.articleNumber < b.articleNumber;
+    return a.title < b.title;
+}
+
 }  // namespace
 
 void AllocLargeArticleList(size_t entries) {
@@ -58,13 +67,20 @@ bool IsArticleListAppending() {
 }
 
 void SortArticleTitles(uint16_t count) {
-    std::sort(g_pArticleList.begin(), g_pArticleList.begin() + Usable(count),
-              [](const ArticleTitleEntry& a, const ArticleTitleEntry& b) {
-                  const int order = CompareNamesNoCase(a.title.data(), b.title.data(), kArticleTitleLength);
-                  if (order != 0) return order < 0;
-                  if (a.articleNumber != b.articleNumber) return a.articleNumber < b.articleNumber;
-                  return a.title < b.title;
-              });
+    SortAddedArticleTitles(0, count);
+}
+
+void SortAddedArticleTitles(uint16_t sorted, uint16_t count) {
+    const auto begin = g_pArticleList.begin();
+    const auto end = begin + Usable(count);
+    const auto added = begin + std::min<size_t>(sorted, Usable(count));
+    std::sort(added, end, TitleOrder);
+    // Merging keeps a list built section by section linear in its length at each step.
+    if (std::is_sorted(begin, added, TitleOrder)) {
+        std::inplace_merge(begin, added, end, TitleOrder);
+    } else {
+        std::sort(begin, end, TitleOrder);
+    }
 }
 
 void RemoveDuplicateTitles(uint16_t& count) {

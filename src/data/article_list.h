@@ -26,6 +26,8 @@ bool IsArticleListAppending();
 // Sorts the first count entries by title without regard to case (equal titles by number, so that
 // repeated entries end up side by side).
 void SortArticleTitles(uint16_t count);
+// The same, when the first `sorted` entries are already in that order and the rest were added.
+void SortAddedArticleTitles(uint16_t sorted, uint16_t count);
 // Reduces every run of consecutive entries identical in title and number to one, lowering count.
 // The ordinary list is cut to the new count.
 void RemoveDuplicateTitles(uint16_t& count);

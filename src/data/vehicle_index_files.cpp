@@ -203,7 +203,7 @@ int BuildArticleList(uint8_t sectionCode, uint16_t& titleCount) {
         ++titleCount;
     }
     if (result == 0) {
-        SortArticleTitles(titleCount);
+        SortAddedArticleTitles(uint16_t(start), titleCount);
         RemoveDuplicateTitles(titleCount);
     } else if (!IsLargeArticleList()) {
         g_pArticleList.resize(titleCount);

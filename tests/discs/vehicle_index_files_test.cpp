@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "data/article_list.h"
 #include "data/current_vehicle.h"
@@ -359,4 +360,35 @@ TEST(ArticleList, DuplicateRunsCollapseAndTheLargeListKeepsItsSize) {
     EXPECT_EQ(LargeArticleListSize(), 8u);
     FreeVehicleLists();
     EXPECT_FALSE(IsLargeArticleList());
+}
+
+TEST(ArticleList, AddedTitlesEndInTheOrderOfAWholeSort) {
+    // The first `sorted` titles are taken as ordered only when they are; the result is always that
+    // of sorting the whole list.
+    const struct {
+        std::vector<const char*> titles;
+        uint16_t sorted;
+    } cases[] = {
+        {{"apple", "Cherry", "plum", "banana", "CHERRY", "apple", "Zest"}, 3},
+        {{"plum", "apple", "Cherry", "banana"}, 3},  // a prefix out of order
+        {{"b", "a"}, 0},
+        {{"a", "c", "b"}, 3},
+    };
+    for (const auto& c : cases) {
+        auto fill = [&] {
+            AllocLargeArticleList(c.titles.size());
+            for (size_t i = 0; i < c.titles.size(); ++i) {
+                SetLargeArticleNumber(i, uint32_t(i % 2));
+                SetLargeArticleTitle(i, c.titles[i]);
+            }
+        };
+        const uint16_t count = uint16_t(c.titles.size());
+        fill();
+        SortArticleTitles(count);
+        const std::vector<ArticleTitleEntry> whole = g_pArticleList;
+        fill();
+        SortAddedArticleTitles(c.sorted, count);
+        EXPECT_EQ(g_pArticleList, whole) << c.titles.front();
+    }
+    FreeVehicleLists();
 }
