@@ -19,7 +19,7 @@ namespace platform {
 // 6 (a key type that cannot be ordered), 1 (a malformed collating sequence).
 int16_t ParseFileSpec(QByteArrayView spec, RecordLayout* out);
 
-// The specification of a layout with its counts, as Stat gives it (distinct: per key, may be empty).
+// The description of a layout with its counts, as Stat gives it (distinct: per key, may be empty).
 QByteArray FileSpecOf(const RecordLayout& layout, uint32_t records, const std::vector<uint32_t>& distinct);
 
 }  // namespace platform
