@@ -167,6 +167,7 @@ bool CMainFrame::OnCreate() {
     ReadFrontScreenSettings();
     if (useFrontScreenBitmap_) LoadFrontScreenBitmap();
     setWindowTitle(ProgramTitle());
+    PreselectSingleVehicle();
     OnToggleMenuBar();
     return true;
 }

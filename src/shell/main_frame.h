@@ -159,6 +159,8 @@ public:
     void RememberSkipPickScreen();
     void RestoreSkipPickScreen();
     void ClearSkipPickScreen();
+    // Chooses the pseudo-vehicle "1901", "ALL", "ALL" when vehicle selection is skipped.
+    void PreselectSingleVehicle();
     bool EstimateMode() const { return estimateMode_; }
 
     // MessageTarget.

@@ -208,6 +208,12 @@ TEST_F(FrameTest, SkippedVehicleSelectionHidesItsButtonsFromTheStart) {
     Ini(kZovIni, "Pick Screen", "SkipIfSingle", "1");
     CMainFrame& frame = Start();
     EXPECT_EQ(VisibleButtons(frame), (QList<unsigned>{701, 715, 716, 705, 5, 710, 732, 703}));
+    // The sample set has no year "1901": pre-selection stops without a word, nothing chosen.
+    EXPECT_TRUE(g_currentVehicle.filesOpen);
+    EXPECT_EQ(g_currentVehicle.yearIndex, -1);
+    EXPECT_EQ(g_currentVehicle.modelIndex, -1);
+    EXPECT_TRUE(g_currentVehicle.yearName.isEmpty());
+    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
 }
 
 TEST_F(FrameTest, GapPutsTheLastButtonsAtTheRightEdge) {
