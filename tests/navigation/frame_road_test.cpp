@@ -3,7 +3,10 @@
 // back again by Previous Screen and Home. Each step's screen replaces the one before it.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -11,6 +14,7 @@
 
 #include "data/current_vehicle.h"
 #include "data/navigation_state.h"
+#include "documents/article/article_doc.h"
 #include "documents/article/article_tool_bar.h"
 #include "documents/article/article_view.h"
 #include "screens/sections/category.h"
@@ -31,6 +35,7 @@ using namespace shell;
 constexpr uint8_t kYear1995 = 3;
 constexpr uint8_t kHarlan = 1;
 constexpr uint16_t kTellusSedan = 101;
+constexpr int kCategoryButtons = 25;
 
 class FrameRoadTest : public ShellFixture {
 protected:
@@ -79,6 +84,37 @@ protected:
                           list->visualItemRect(list->item(row)).center());
     }
 
+    CCategory* ToCategories() {
+        platform::PostCommand(&Frame(), kCmdSelectVehicle);
+        if (!WaitForScreen<CPick>() || !ChooseTellus()) return nullptr;
+        platform::PostMessage(&Frame(), kVehicleChosenMessage);
+        return WaitForScreen<CCategory>();
+    }
+
+    static QPushButton* Button(const CCategory& category, const QString& text) {
+        for (int i = 0; i < kCategoryButtons; ++i) {
+            QPushButton* button = category.CategoryButton(i);
+            if (button && button->isVisible() && button->text() == text) return button;
+        }
+        return nullptr;
+    }
+
+    // The first title of the first section of the engine.
+    CArticleView* ToArticle() {
+        CCategory* category = ToCategories();
+        QPushButton* engine = category ? Button(*category, QStringLiteral("Engine")) : nullptr;
+        if (!engine) return nullptr;
+        engine->click();
+        CSectionsDialog* sections = WaitForScreen<CSectionsDialog>();
+        if (!sections) return nullptr;
+        auto* sectionList = qobject_cast<QListWidget*>(FindControl(sections, CSectionsDialog::kSectionList));
+        ClickRow(sectionList, 0);
+        QListWidget* titles = sections->TitleList();
+        if (!testing_support::WaitUntil([titles] { return titles->count() > 0; })) return nullptr;
+        ClickRow(titles, 0);
+        return WaitForScreen<CArticleView>();
+    }
+
     std::unique_ptr<CZovApp> app;
 };
 
@@ -97,11 +133,7 @@ TEST_F(FrameRoadTest, FromTheFrontScreenToAnArticleAndBack) {
     EXPECT_EQ(frame.RepostCommand(), unsigned(kCmdSelectVehicle));
     EXPECT_EQ(frame.PaneText(kPaneYear), QStringLiteral(" 1995 "));
 
-    QPushButton* engine = nullptr;
-    for (int i = 0; i < 25 && !engine; ++i) {
-        QPushButton* button = category->CategoryButton(i);
-        if (button && button->isVisible() && button->text() == u"Engine") engine = button;
-    }
+    QPushButton* engine = Button(*category, QStringLiteral("Engine"));
     ASSERT_NE(engine, nullptr);
     engine->click();
     QPointer<CSectionsDialog> sections = WaitForScreen<CSectionsDialog>();
@@ -142,6 +174,61 @@ TEST_F(FrameRoadTest, FromTheFrontScreenToAnArticleAndBack) {
     Settle();
     EXPECT_EQ(frame.CurrentScreen(), nullptr);
     EXPECT_TRUE(Gone(sections));
+}
+
+TEST_F(FrameRoadTest, TopTenOpensItsArticleAtOnce) {
+    QPointer<CCategory> category = ToCategories();
+    ASSERT_FALSE(category.isNull());
+    auto* topTen = qobject_cast<QAbstractButton*>(FindControl(category, CCategory::kTopTenButton));
+    ASSERT_NE(topTen, nullptr);
+    ASSERT_TRUE(topTen->isVisible());
+    topTen->click();
+    ASSERT_NE(WaitForScreen<CArticleView>(), nullptr);
+    EXPECT_TRUE(Gone(category));
+    // An index category's article goes back to the categories, as the sections screen would.
+    EXPECT_EQ(Frame().RepostCommand(), unsigned(kCmdRepairScreen));
+    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
+}
+
+TEST_F(FrameRoadTest, ArticleScreenFollowsTheFrameAndItsToolbarModes) {
+    CMainFrame& frame = Frame();
+    QPointer<CArticleView> article = ToArticle();
+    ASSERT_FALSE(article.isNull());
+    ArticleToolBar* bar = frame.ArticleBar();
+    ASSERT_NE(bar, nullptr);
+
+    frame.showNormal();
+    frame.resize(700, 520);
+    ASSERT_TRUE(testing_support::WaitUntil([&] { return frame.GetScreenRect().width() == bar->width(); }));
+    const QRect area = frame.GetScreenRect();
+    EXPECT_EQ(bar->geometry().top(), area.top());
+    EXPECT_EQ(article->geometry(), area.adjusted(0, bar->barHeight(), 0, 0));
+
+    // Switching the frame's tool bar off switches the article tool bar off too.
+    frame.EnableToolbar(0);
+    for (unsigned command : ArticleToolBar::Commands())
+        EXPECT_FALSE(bar->IsCommandEnabled(command)) << command;
+    frame.EnableToolbar(1);
+
+    // Ctrl+F tells where the article lies.
+    platform::PostCommand(&frame, kCmdShowArticleFile);
+    Settle();
+    ASSERT_EQ(BoxTexts().size(), 1);
+    EXPECT_EQ(BoxTexts().first(), article->GetDocument()->BasePath());
+
+    // The View menu gains the article's items.
+    auto* bar_ = qobject_cast<QMenuBar*>(frame.menuWidget());
+    ASSERT_NE(bar_, nullptr);
+    QMenu* view = nullptr;
+    for (QAction* action : bar_->actions())
+        if (action->text() == u"&View") view = action->menu();
+    ASSERT_NE(view, nullptr);
+    QStringList texts;
+    for (QAction* action : view->actions())
+        texts << action->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("&Previous Article")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Se&arch Next\tF3")));
+    EXPECT_EQ(texts.last(), QStringLiteral("Annotate"));
 }
 
 }  // namespace
