@@ -245,10 +245,6 @@ bool CMainFrame::OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam, 
 }
 
 void CMainFrame::OnCommand(unsigned command) {
-    // A command whose item is disabled does nothing, whoever posted it.
-    if (StateOfCommand(command) == CommandState::Disabled && command != kCmdDestroyPreviousScreen &&
-        command != kCmdCloseFloatingDialog)
-        return;
     if (OnSetupCommand(command) || OnArticleCommand(command)) return;
     switch (command) {
         case kCmdExitProgram:
