@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/file_system.h"
 #include "platform/string_table.h"
 #include "platform/version_info.h"
 #include "shell/about_dialogs.h"
@@ -146,8 +147,9 @@ TEST_F(StartupTest, EveryDifferingProductKeyRunsTheDataUpdateOnce) {
     Ini(kZovIni, "Product", "InstallKind", "1");
     Ini(kHostIni, "Version", "VYD", "002");
     Ini(kHostIni, "Version", "VYI", "003");
+    // Without its setup program, each run the viewer tries is reported.
+    platform::DeleteFile(QStringLiteral("C:\\ZOV\\DRAVLIN.EXE"));
     EXPECT_TRUE(Start());
-    // No setup program is installed here, so each run it tries is reported.
     const QStringList texts = BoxTexts();
     ASSERT_EQ(texts.size(), 2) << texts.join(u'|').toStdString();
     for (const QString& text : texts)

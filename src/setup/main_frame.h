@@ -1,0 +1,90 @@
+// setup::CMainFrame: the setup program's frame. It is never shown; it owns the install library's
+// open installation and every dialog, and runs the procedures when its private messages arrive:
+// 0x401 install (or, with the data-update flag, the data update), 0x402 removal, 0x404 the
+// interactive start. Every path ends with the exit command, which closes the installation with the
+// incomplete flag (set from opening until a procedure has done all its steps) and destroys the frame.
+//
+// A procedure that fails reports through ReportSetupError and posts the exit command; what it copied
+// or deleted before stays so. The hand-off INI's Return is written only after the last step that can fail.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+#include "platform/installation.h"
+#include "setup/command_line.h"
+#include "setup/setup_files.h"
+#include "setup/setup_session.h"
+
+namespace setup {
+
+enum FrameMessage : unsigned {
+    kMsgInstallWorkstation = 0x401,
+    kMsgRemoveWorkstation = 0x402,
+    kMsgStartSetup = 0x404,
+};
+inline constexpr unsigned kCommandAppExit = 57665;
+
+class CMainFrame : public QWidget {
+    Q_OBJECT
+
+public:
+    // hostDirectory: DOS path of the program's directory, no trailing backslash.
+    CMainFrame(const SetupCommandLine& commandLine, const QString& hostDirectory);
+    ~CMainFrame() override;
+
+    void OnInstallWorkstation();
+    void OnRemoveWorkstation();
+    void OnStartSetup();
+    // Closes the open installation with the incomplete flag and destroys the frame (later).
+    void OnExit();
+
+    bool incomplete() const { return incomplete_; }
+    bool exitPosted() const { return exitPosted_; }
+    const SetupSession& session() const { return session_; }
+    QString packageListPath() const { return packageListPath_; }
+
+    // The directory list of a removal: longest first, each once.
+    static bool ContainsDirectory(const QStringList& directories, const QString& directory);
+    static void InsertDirectoryByLength(QStringList& directories, const QString& directory);
+    // Removes the listed directories that are empty, climbing to parents that become empty, never
+    // to a drive's root.
+    static void RemoveEmptyDirectories(QStringList& directories);
+
+signals:
+    // The installation is closed and the frame is about to go.
+    void exited();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    bool OpenInstallLibrary(platform::InstallMode mode);
+    bool CheckGaugeControl();
+    bool IsHostSetupRunning();
+    void LoadProductKeys();
+    bool IsMinimumInstall();
+    void Stop();
+    void Finish(const QString& returnValue);
+
+    bool CopySections(const QString& title, const QStringList& sections, const QList<int>& kinds,
+                      const QString& copyList, const QString& source, const QString& destination,
+                      bool maximum);
+    void DeleteOldProgramFiles(const QString& workstation);
+    bool DeletePackListSection(const QString& directory, const QString& section, QStringList& directories);
+    bool DeleteWorkstationFiles(const QString& workstation, QStringList& directories);
+    void WriteHandoffItems(const QString& programPath, const QString& type);
+
+    SetupCommandLine commandLine_;
+    QString caption_;
+    QString packageListPath_;
+    QString moduleToolPath_;
+    std::unique_ptr<platform::Installation> installation_;
+    SetupSession session_;
+    bool incomplete_ = false;
+    bool exitPosted_ = false;
+};
+
+}  // namespace setup

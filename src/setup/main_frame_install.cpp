@@ -1,0 +1,195 @@
+// The install and the data update.
+#include "platform/file_system.h"
+#include "platform/ini_file.h"
+#include "setup/file_copier.h"
+#include "setup/main_frame.h"
+#include "setup/path_helpers.h"
+#include "setup/setup_errors.h"
+#include "setup/workstation_config.h"
+#include "setup/workstation_setup_dlg.h"
+#include "shared/app_paths.h"
+#include "shared/dos_file.h"
+#include "shared/error_report.h"
+
+namespace setup {
+namespace {
+
+constexpr unsigned kTitleString = 57344;
+constexpr unsigned kProgramString = 61409;
+constexpr int kWorkstationBuffer = 261;
+constexpr int kInstalledVersionBuffer = 20;
+constexpr int kHostVersionLimit = 19;
+constexpr int kInterfaceProduct = 3;
+
+QString Joined(QString directory, const QString& name) {
+    AppendPathComponent(directory, name);
+    return directory;
+}
+
+// The installed version as a real number: its text up to the second ".".
+double InstalledVersion(const QString& text) {
+    const qsizetype first = text.indexOf(u'.');
+    const qsizetype second = first < 0 ? -1 : text.indexOf(u'.', first + 1);
+    const QString number = second < 0 ? text : text.left(second);
+    double value = 0;
+    double scale = 0;
+    for (const QChar c : number) {
+        if (c == u'.' && scale == 0) {
+            scale = 1;
+        } else if (c.isDigit() && c.unicode() < 128) {
+            if (scale == 0) {
+                value = value * 10 + c.digitValue();
+            } else {
+                scale /= 10;
+                value += scale * c.digitValue();
+            }
+        } else {
+            break;
+        }
+    }
+    return value;
+}
+
+// The host's major version: the number before its first ".".
+int HostMajorVersion(const QString& text) {
+    int value = 0;
+    constexpr int kCap = 100'000'000;
+    for (const QChar c : text) {
+        if (!c.isDigit() || c.unicode() >= 128 || value > kCap) break;
+        value = value * 10 + c.digitValue();
+    }
+    return value;
+}
+
+}  // namespace
+
+bool CMainFrame::CopySections(const QString& title, const QStringList& sections, const QList<int>& kinds,
+                              const QString& copyList, const QString& source, const QString& destination,
+                              bool maximum) {
+    CopySectionRead read;
+    for (qsizetype i = 0; i < sections.size(); ++i)
+        ReadCopySection(copyList, sections[i], kinds[i], commandLine_.dataUpdate, read);
+    if (!read.moduleToolPath.isEmpty()) moduleToolPath_ = read.moduleToolPath;
+    CFileCopier copier(true, this, packageListPath_);
+    return copier.CopyFileList(title, read.entries, source, destination, maximum);
+}
+
+void CMainFrame::DeleteOldProgramFiles(const QString& workstation) {
+    const QString installed =
+        session_.installation->Item(platform::kItemPackageVersion, kInstalledVersionBuffer)
+            .value_or(QString());
+    const int hostMajor = HostMajorVersion(
+        HostVersionValue(session_.hostDirectory, QStringLiteral("Package"), kHostVersionLimit));
+    const QString deleteList = Joined(session_.hostDirectory, QStringLiteral("DELLIST.INI"));
+    if (hostMajor <= InstalledVersion(installed) || !platform::FileExists(deleteList)) return;
+    const QStringList files =
+        ReadRelativeFiles(deleteList, QStringLiteral("Program Files"), workstation, false);
+    CFileDeleter(true, this).DeleteFileList(QStringLiteral("Deleting Old Program Files"), files);
+}
+
+void CMainFrame::WriteHandoffItems(const QString& programPath, const QString& type) {
+    HandoffIni handoff;
+    const QString group = LoadResString(61408);
+    const QString groupFile = LoadResString(61410);
+    handoff.WriteHeader(caption_);
+    handoff.AddProgramItem(group, groupFile, programPath, LoadResString(kTitleString));
+    if (type == u"ADD" && !moduleToolPath_.isEmpty())
+        handoff.AddProgramItem(group, groupFile, moduleToolPath_, QStringLiteral("Show Modules"));
+    handoff.WriteType(type);
+}
+
+void CMainFrame::OnInstallWorkstation() {
+    const bool interactive = !commandLine_.dataUpdate;
+    if (interactive && IsHostSetupRunning()) return Stop();
+    if (!OpenInstallLibrary(platform::InstallMode::Install)) return;
+    if (!CheckGaugeControl()) return Stop();
+    LoadProductKeys();
+
+    QString workstation = session_.installation->Item(platform::kItemWorkstationDirectory, kWorkstationBuffer)
+                              .value_or(QString());
+    setup::StripTrailingBackslashes(workstation);
+    // Without its workstation directory a data update would write into whatever an empty path means.
+    if (!interactive && workstation.isEmpty()) {
+        ReportSetupError(this, kMsgNoWorkstationDirectory, kSourceSetup, QString(), ZOV_HERE);
+        return Stop();
+    }
+    QString host = session_.hostDirectory;
+    setup::StripTrailingBackslashes(host);
+    if (workstation.compare(host, Qt::CaseInsensitive) == 0)
+        AppendPathComponent(workstation, QStringLiteral("STATION"));
+    const QString hostIndex = session_.hostDirectory + QStringLiteral("\\INDEXES");
+
+    bool minimum = true;
+    if (interactive) {
+        CWorkstationSetupDlg dialog(workstation, session_.hostDirectory, this);
+        dialog.exec();
+        if (dialog.exited()) return Stop();
+        workstation = dialog.workstationPath();
+        minimum = dialog.minimum();
+        if (!session_.installation->SetItem(platform::kItemWorkstationDirectory, workstation)) {
+            ReportSetupError(this, kMsgConfigNotUpdated, kSourceLocal, GetProductIniPath(session_), ZOV_HERE);
+            return Stop();
+        }
+        QString programDirectory = minimum ? session_.hostDirectory : workstation;
+        setup::StripTrailingBackslashes(programDirectory);
+        session_.installation->SetItem(platform::kItemProgramDirectory, programDirectory + u'\\');
+    } else {
+        minimum = IsMinimumInstall();
+    }
+    const QString index = minimum ? hostIndex : workstation + QStringLiteral("\\INDEXES");
+
+    // The copy list is looked for before anything is deleted.
+    const QString copyList = session_.hostDirectory + QStringLiteral("\\COPYLIST.INI");
+    if (!platform::FileExists(copyList)) {
+        ReportSetupError(this, kMsgCopyListMissing, kSourceSetup, copyList, ZOV_HERE);
+        return Stop();
+    }
+    if (interactive) {
+        QStringList directories;
+        const QString packageList = workstation + QStringLiteral("\\PACKLIST.INI");
+        if (platform::FileExists(packageList)) {
+            DeletePackListSection(workstation, QStringLiteral("Maximum Application Files"), directories);
+            DeleteFileForce(packageList);
+        }
+        packageListPath_ = packageList;
+        DeleteOldProgramFiles(workstation);
+    }
+
+    const QList<int> kinds = {kKindProgram, kKindShared, kKindSystem, kKindWindows};
+    if (!CopySections(QStringLiteral("Copying Files"),
+                      {QStringLiteral("Minimum Program Files"), QStringLiteral("Minimum Shared Files"),
+                       QStringLiteral("Minimum System Files"), QStringLiteral("Minimum Windows Files")},
+                      kinds, copyList, session_.hostDirectory, workstation, false))
+        return Stop();
+    QString programDirectory = session_.hostDirectory;
+    if (!minimum) {
+        programDirectory = workstation;
+        if (!CopySections(QStringLiteral("Copying Executables"),
+                          {QStringLiteral("Maximum Program Files"), QStringLiteral("Maximum Shared Files"),
+                           QStringLiteral("Maximum System Files"), QStringLiteral("Maximum Windows Files")},
+                          kinds, copyList, session_.hostDirectory, workstation, true))
+            return Stop();
+        if (platform::DirectoryExists(hostIndex) &&
+            !CopySections(QStringLiteral("Copying Index Files"), {QStringLiteral("Maximum Index Files")},
+                          {kKindIndex}, copyList, hostIndex, index, true))
+            return Stop();
+    }
+    const QString programPath = Joined(programDirectory, LoadResString(kProgramString));
+    if (!InstallCtl3d(session_)) return Stop();
+    if (interactive) WriteHandoffItems(programPath, QStringLiteral("ADD"));
+
+    QString version;
+    GetPackageVersion(session_, &version);
+    if (!session_.installation->SetItem(platform::kItemPackageVersion, version)) {
+        ReportSetupError(this, kMsgVersionNotSaved, kSourceSetup, QString(), ZOV_HERE);
+        return Stop();
+    }
+    if (!WriteProductIni(session_, minimum, hostIndex, index)) return Stop();
+    if (session_.productCode == kInterfaceProduct && !WriteInterfaceVersion(session_)) return Stop();
+    RemoveLibrariesBesideOlderViewer();
+    EnsureCdAudioDriver();
+    UpdateBtrieveSettings(session_);
+    Finish(interactive ? QStringLiteral("2") : QStringLiteral("1"));
+}
+
+}  // namespace setup
