@@ -1,0 +1,78 @@
+#include <QApplication>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "platform/file_system.h"
+#include "platform/messages.h"
+#include "platform/string_table.h"
+#include "setup/main_frame.h"
+#include "setup/setup_options_dlg.h"
+#include "setup/workstation_setup_dlg.h"
+#include "setup_fixture.h"
+#include "shared/app_paths.h"
+
+using namespace setup;
+
+namespace {
+
+class SetupDialogsTest : public SetupFixture {};
+
+TEST_F(SetupDialogsTest, WorkstationSetupRefusesEmptyAndHostPaths) {
+    CWorkstationSetupDlg dialog("C:\\WS", "C:\\HOST", nullptr);
+    dialog.SetPathText("");
+    dialog.accept();
+    dialog.SetPathText("c:\\host\\");
+    dialog.accept();
+    EXPECT_FALSE(dialog.exited());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    ASSERT_EQ(Shown().size(), 2);
+    EXPECT_TRUE(Shown()[0].contains("A directory name is required.")) << Shown()[0].toStdString();
+    EXPECT_TRUE(Shown()[1].contains("The workstation path cannot be the same as the host path."));
+
+    dialog.SetPathText("  C:\\NEW\\LEVEL\\WS  ");
+    dialog.SelectStandard();
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.workstationPath(), "C:\\NEW\\LEVEL\\WS");
+    EXPECT_FALSE(dialog.minimum());
+    EXPECT_TRUE(platform::DirectoryExists("C:\\NEW\\LEVEL\\WS"));
+}
+
+TEST_F(SetupDialogsTest, RemovalIsOfferedOnlyWithTheSharedIniAndAsksFirst) {
+    CSetupOptionsDlg without(false, nullptr);
+    EXPECT_TRUE(without.findChild<QRadioButton*>("removeButton")->isHidden());
+
+    CSetupOptionsDlg dialog(true, nullptr);
+    dialog.findChild<QRadioButton*>("removeButton")->setChecked(true);
+    platform::MessageBoxScript::answer(platform::IDNO);
+    dialog.accept();
+    EXPECT_EQ(dialog.choice(), CSetupOptionsDlg::Choice::Cancel);
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("removeButton")->isChecked());
+    platform::MessageBoxScript::answer(platform::IDYES);
+    dialog.accept();
+    EXPECT_EQ(dialog.choice(), CSetupOptionsDlg::Choice::Remove);
+    EXPECT_EQ(Shown(), QStringList({"Are you sure?", "Are you sure?"}));
+}
+
+TEST_F(SetupDialogsTest, CancellingTheInteractiveStartLeavesReturnZero) {
+    InstallProductLibrary();
+    SetProductLibrary(platform::ResourceLibrary::Load("C:\\HOST\\RVKRES.DLL"));
+    SetHostDirectory("C:\\HOST");
+    ASSERT_TRUE(platform::MakeDirectory("C:\\WINDOWS\\TEMP"));
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        auto* dialog = qobject_cast<CSetupOptionsDlg*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        poll->deleteLater();
+        dialog->reject();
+    });
+    poll->start(10);
+    QPointer<CMainFrame> frame = new CMainFrame(SetupCommandLine{1, false}, "C:\\HOST");
+    platform::PostMessage(frame, kMsgStartSetup);
+    EXPECT_TRUE(testing_support::WaitUntil([&] { return frame.isNull(); }));
+    EXPECT_EQ(platform::GetProfileString("C:\\WINDOWS\\TEMP\\QNZWSPRG.INI", "STATUS", "Return"), "0");
+    SetProductLibrary(nullptr);
+}
+
+}  // namespace
