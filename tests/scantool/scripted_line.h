@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -28,7 +29,13 @@ public:
     }
     const std::vector<std::pair<int64_t, char>>& writes() const { return written_; }
 
-    void putChar(char character) override { written_.emplace_back(platform::Clock::TickCount(), character); }
+    // Called with each key written, after it is kept; a fake tool answers through arrive().
+    std::function<void(char)> onKey;
+
+    void putChar(char character) override {
+        written_.emplace_back(platform::Clock::TickCount(), character);
+        if (onKey) onKey(character);
+    }
     bool isInputWaiting() override {
         return !incoming_.empty() && incoming_.front().first <= platform::Clock::TickCount();
     }

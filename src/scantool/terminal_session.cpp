@@ -1,0 +1,201 @@
+#include "scantool/terminal_session.h"
+
+#include "platform/clock.h"
+#include "scantool/scan_tool_codes.h"
+
+namespace scantool {
+
+namespace {
+
+constexpr char kResyncKeys[] = "\x11\\p\\p";
+constexpr char kBackKeys[] = "m\\p";
+constexpr char kYesKeys[] = "1\\p";
+constexpr char kNoKeys[] = "2\\p";
+constexpr char kSetupKeys[] = "f\\p2\\pf\\p2\\p";
+constexpr char kVersionKeys[] = "0\\p";
+constexpr char kStandardModeKeys[] = "2\\p\\p";
+constexpr char kCustomModeKeys[] = "3\\p\\p";
+constexpr char kEscape[] = "\x1b";
+constexpr char kYesNoPrompt[] = "#4Press: 1-Yes, 2-No";
+constexpr char kMarkedList[] = "7m + ";
+constexpr char kVersionPrefix[] = "DOM ";
+
+constexpr int kDrainTimeoutMs = 500;
+constexpr int kDrainLimitMs = 8000;  // a tool that never stops sending
+constexpr int kWalkReadMs = 500;
+constexpr int kWalkPassesMax = 20;
+constexpr int kEmptyReadsTolerated = 6;
+constexpr int kReadsPerPassMax = 40;
+constexpr int kPromptReadMs = 2000;
+constexpr int kPromptPassesMax = 60;
+constexpr int kWaitReadsMax = 40;
+constexpr int kVersionReadMs = 1000;
+constexpr int kShortWordEmptyReadsMax = 10;
+
+}  // namespace
+
+QByteArray TerminalSession::menuWord() const {
+    if (version_ >= kFirstKnownVersion && version_ < kLastKnownVersion) return "DIAGNOSTIC FUNCTION";
+    if (version_ == kLastKnownVersion) return "Diag Function";
+    return {};
+}
+
+QByteArray TerminalSession::shortMenuWord() const {
+    if (version_ >= kFirstKnownVersion && version_ < kLastKnownVersion) return "DIAGNOSTIC";
+    if (version_ == kLastKnownVersion) return "Diag";
+    return {};
+}
+
+bool TerminalSession::read(QByteArrayView pattern, int timeoutMs, int maxCount) {
+    serial_.readText(buffer_, maxCount, pattern, timeoutMs);
+    return !buffer_.isEmpty();
+}
+
+bool TerminalSession::holdsFunctionMenu() const {
+    return holds("DIAGNOSTIC FUNCTION") || holds("Diag Function") || holds("Desired Function");
+}
+
+void TerminalSession::sendResyncKeys() {
+    send(kResyncKeys);
+}
+
+void TerminalSession::drainToolOutput() {
+    int64_t limit = platform::Clock::TickCount() + kDrainLimitMs;
+    while (read({}, kDrainTimeoutMs) && platform::Clock::TickCount() < limit) {
+    }
+}
+
+void TerminalSession::answerPrompts() {
+    int emptyReads = 0;
+    for (int pass = 0; emptyReads <= kEmptyReadsTolerated && pass < kPromptPassesMax; ++pass) {
+        if (!read(menuWord(), kPromptReadMs)) {
+            ++emptyReads;
+            continue;
+        }
+        emptyReads = 0;
+        if (holds("continue")) {
+            send(kYesKeys);
+            continue;
+        }
+        if (holdsFunctionMenu()) return;
+        qsizetype engine = buffer_.indexOf("-ENGINE");
+        if (engine > 0) send(QByteArray(1, buffer_[engine - 1]) + "\\p");
+    }
+}
+
+int TerminalSession::returnToMenu() {
+    sendResyncKeys();
+    send(kBackKeys);
+    int result = kOk;
+    int emptyReads = 0;
+    int passes = 0;
+    while (result == kOk && passes < kWalkPassesMax) {
+        ++passes;
+        for (int reads = 0;; ++reads) {
+            if (reads == kReadsPerPassMax) {
+                result = kNoFunctionMenu;  // text without end, none of it a menu
+                break;
+            }
+            if (!read(menuWord(), kWalkReadMs)) {
+                if (++emptyReads > kEmptyReadsTolerated) result = kNoFunctionMenu;
+            } else {
+                emptyReads = 0;
+                if (holds(kYesNoPrompt)) {
+                    send(kNoKeys);
+                    answerPrompts();
+                } else if (holds("Desired Function")) {
+                    break;
+                } else if (holds("return to Model Year") || holds("Re-use?")) {
+                    send(kYesKeys);
+                    answerPrompts();
+                    break;
+                }
+            }
+            if (result != kOk || buffer_.isEmpty() || holds("Diag Function") ||
+                holds("DIAGNOSTIC FUNCTION") || holds(kMarkedList))
+                break;
+        }
+        if (result != kOk) break;
+        if (holds(kMarkedList)) {
+            send(kBackKeys);
+            send(kBackKeys);
+        } else if (!buffer_.isEmpty()) {
+            break;
+        } else {
+            send(kBackKeys);
+        }
+    }
+    // A walk that needed its last pass counts as failed.
+    if (result == kOk && passes == kWalkPassesMax) result = kNoFunctionMenu;
+    return result;
+}
+
+int TerminalSession::resync() {
+    buffer_.clear();
+    computerListShown_ = false;
+    drainToolOutput();
+    sendResyncKeys();
+    return returnToMenu();
+}
+
+int TerminalSession::initialize() {
+    buffer_.clear();
+    computerListShown_ = false;
+    version_ = kUnknownVersion;
+    drainToolOutput();
+    sendResyncKeys();
+    if (int result = returnToMenu()) return result;
+    if (int result = readToolVersion()) return result;
+    selectCustomDataMode();
+    return kOk;
+}
+
+void TerminalSession::waitForTextOrSilence(QByteArrayView text, int timeoutMs) {
+    for (int reads = 0; reads < kWaitReadsMax; ++reads) {
+        if (!read(text, timeoutMs) || holds(text)) return;
+    }
+}
+
+void TerminalSession::waitForShortMenuWord() {
+    QByteArray word = shortMenuWord();
+    if (word.isEmpty()) return;  // no menu word to wait for beyond the known versions
+    int emptyReads = 0;
+    for (int reads = 0; reads < kWaitReadsMax && emptyReads < kShortWordEmptyReadsMax; ++reads) {
+        if (!read(word, kVersionReadMs))
+            ++emptyReads;
+        else if (holds(word))
+            return;
+    }
+}
+
+int TerminalSession::readToolVersion() {
+    version_ = 0;
+    send(kSetupKeys);
+    drainToolOutput();
+    send(kVersionKeys);
+    waitForTextOrSilence(": ", kWalkReadMs);
+    read(kEscape, kVersionReadMs);
+    int result = kBadToolVersion;
+    if (buffer_.startsWith(kVersionPrefix)) {
+        QByteArray digits;
+        for (qsizetype i = 4; i < buffer_.size() && std::isdigit(uchar(buffer_[i])); ++i)
+            digits.append(buffer_[i]);
+        version_ = digits.left(5).toInt();
+        if (version_ >= kFirstKnownVersion) result = kOk;
+    }
+    waitForShortMenuWord();
+    drainToolOutput();
+    return result;
+}
+
+void TerminalSession::selectCustomDataMode() {
+    send(kSetupKeys);
+    drainToolOutput();
+    send(kStandardModeKeys);
+    waitForTextOrSilence("CUSTOM", kWalkReadMs);
+    send(holds("CUSTOM") ? kCustomModeKeys : kStandardModeKeys);
+    waitForShortMenuWord();
+    drainToolOutput();
+}
+
+}  // namespace scantool

@@ -1,0 +1,57 @@
+// The shared state and connect-time steps of driving the tool in its TERMINAL mode: the receive
+// buffer, the tool version and its menu words, the walk back to the function menu and the version
+// and data-mode steps. The session does not own its serial layer. Every loop is bounded: a tool
+// that stays silent or never stops sending ends a walk with 107 and a wait with 120.
+#pragma once
+
+#include "scantool/serial_layer.h"
+
+#include <QByteArray>
+
+namespace scantool {
+
+class TerminalSession {
+public:
+    static constexpr int kUnknownVersion = -1;
+    static constexpr int kFirstKnownVersion = 92;
+    static constexpr int kLastKnownVersion = 95;
+    static constexpr int kBufferSize = 2048;
+
+    explicit TerminalSession(SerialLayer& serial) : serial_(serial) {}
+
+    int initialize();  // 0, 107 or 119
+    int resync();      // 0 or 107
+    int returnToMenu();
+    void answerPrompts();
+    void drainToolOutput();
+    int readToolVersion();  // 0 or 119
+    void selectCustomDataMode();
+
+    int version() const { return version_; }
+    bool supportsRealTime() const { return version_ != kUnknownVersion && version_ != kLastKnownVersion; }
+    QByteArray menuWord() const;
+    QByteArray shortMenuWord() const;
+    const QByteArray& buffer() const { return buffer_; }
+    bool computerListShown() const { return computerListShown_; }
+    void setComputerListShown(bool shown) { computerListShown_ = shown; }
+
+    // One read into the receive buffer; true when something arrived.
+    bool read(QByteArrayView pattern, int timeoutMs, int maxCount = kBufferSize);
+    bool holds(QByteArrayView text) const { return buffer_.contains(text); }
+    bool holdsFunctionMenu() const;
+    void send(QByteArrayView keys) { serial_.sendKeys(keys); }
+    void sendResyncKeys();
+
+private:
+    // Reads with the pattern until the buffer holds it or a read returns nothing, at most
+    // kWaitReadsMax reads (against a tool that sends without end).
+    void waitForTextOrSilence(QByteArrayView text, int timeoutMs);
+    void waitForShortMenuWord();
+
+    SerialLayer& serial_;
+    QByteArray buffer_;
+    int version_ = kUnknownVersion;
+    bool computerListShown_ = false;
+};
+
+}  // namespace scantool
