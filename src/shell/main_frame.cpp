@@ -41,12 +41,6 @@ constexpr int kTemplateHeight = 480;
 constexpr unsigned kFrontScreenSectionString = 61323;
 constexpr unsigned kSingleFrontScreenKeyString = 61326;
 
-// Status-bar font defaults.
-constexpr int kStatusFontNameLimit = 32;
-constexpr int kStatusFontHeight = 20;
-constexpr int kBoldWeight = 700;
-constexpr int kMediumWeight = 500;
-
 const QString kCaptionBeforeTitle = QStringLiteral("Quendral");
 
 bool IsTrue(const QString& value) {
@@ -170,46 +164,6 @@ bool CMainFrame::OnCreate() {
     PreselectSingleVehicle();
     OnToggleMenuBar();
     return true;
-}
-
-bool CMainFrame::CreateStatusBar() {
-    statusBar_ = new QStatusBar(this);
-    setStatusBar(statusBar_);
-    statusBar_->setSizeGripEnabled(false);
-    const QString section = QStringLiteral("Status Bar");
-    const QString face =
-        ZovIniString(section, QStringLiteral("FontName"), QStringLiteral("Arial"), kStatusFontNameLimit);
-    const int height = ZovIniInt(section, QStringLiteral("FontHeight"), kStatusFontHeight);
-    const int weight = ZovIniInt(section, QStringLiteral("FontBold"), 1) != 0 ? kBoldWeight : kMediumWeight;
-    statusBar_->setFont(platform::MakeFont(face, height, weight));
-
-    QList<unsigned> ids = {kPaneYear, kPaneMake, kPaneModel, kPaneCategory};
-    if (CurrentProductConfiguration().vehicleListFiles) ids << kPaneStretch << kPaneLastDisc;
-    for (unsigned id : ids) {
-        auto* pane = new QLabel(statusBar_);
-        pane->setProperty("paneId", id);
-        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        if (id == kPaneStretch) {
-            pane->setFrameStyle(QFrame::NoFrame);
-            statusBar_->addWidget(pane, 1);
-            continue;
-        }
-        pane->hide();
-        statusBar_->addWidget(pane);
-        if (id == kPaneLastDisc) {
-            lastDiscPane_ = pane;
-        } else {
-            panes_ << pane;
-        }
-    }
-    return true;
-}
-
-QString CMainFrame::PaneText(unsigned paneId) const {
-    for (const QLabel* pane : statusBar_->findChildren<QLabel*>()) {
-        if (pane->property("paneId").toUInt() == paneId) return pane->isHidden() ? QString() : pane->text();
-    }
-    return {};
 }
 
 void CMainFrame::PostFrameCommand(unsigned command) {

@@ -1,5 +1,5 @@
-// The update handlers: when the program goes idle, every tool-bar button, menu item and status pane is
-// set as the frame's state says.
+// The status bar's panes and the update handlers: when the program goes idle, every tool-bar button,
+// menu item and status pane is set as the frame's state says.
 #include <QAction>
 #include <QLabel>
 #include <QStatusBar>
@@ -10,7 +10,10 @@
 #include "data/product_configuration.h"
 #include "data/product_list.h"
 #include "documents/article/article_tool_bar.h"
+#include "platform/fonts.h"
+#include "platform/ini_file.h"
 #include "screens/vehicle/pick.h"
+#include "shared/app_paths.h"
 #include "shared/tool_bar_ex.h"
 #include "shell/frame_layout.h"
 #include "shell/main_frame.h"
@@ -21,6 +24,10 @@ namespace {
 using namespace shell;
 
 constexpr int kMinimumPaneWidth = 30;
+constexpr int kStatusFontNameLimit = 32;
+constexpr int kStatusFontHeight = 20;
+constexpr int kBoldWeight = 700;
+constexpr int kMediumWeight = 500;
 constexpr unsigned kAlwaysEnabled[] = {kCmdExitProgram, kCmdHelpButton, kCmdNoOperation, kCmdAppExit};
 // Setup items that only the front screen offers.
 constexpr unsigned kFrontScreenOnly[] = {kCmdErrorLogging,       kCmdScantoolSetup, kCmdPartsLocator,
@@ -142,6 +149,50 @@ void CMainFrame::UpdateToolbarButtons() {
     for (QAction* action : toolbar_->actions()) {
         if (!action->isSeparator()) ApplyCommandState(action, CToolBarEx::CommandId(action));
     }
+}
+
+bool CMainFrame::CreateStatusBar() {
+    statusBar_ = new QStatusBar(this);
+    setStatusBar(statusBar_);
+    statusBar_->setSizeGripEnabled(false);
+    const QString section = QStringLiteral("Status Bar");
+    const QString ini = GetZovIniPath();
+    const QString face =
+        platform::GetProfileString(ini, section, QStringLiteral("FontName"), QStringLiteral("Arial"))
+            .left(kStatusFontNameLimit);
+    const int height = platform::GetProfileInt(ini, section, QStringLiteral("FontHeight"), kStatusFontHeight);
+    const int weight = platform::GetProfileInt(ini, section, QStringLiteral("FontBold"), 1) != 0
+                           ? kBoldWeight
+                           : kMediumWeight;
+    statusBar_->setFont(platform::MakeFont(face, height, weight));
+
+    QList<unsigned> ids = {kPaneYear, kPaneMake, kPaneModel, kPaneCategory};
+    if (CurrentProductConfiguration().vehicleListFiles) ids << kPaneStretch << kPaneLastDisc;
+    for (unsigned id : ids) {
+        auto* pane = new QLabel(statusBar_);
+        pane->setProperty("paneId", id);
+        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (id == kPaneStretch) {
+            pane->setFrameStyle(QFrame::NoFrame);
+            statusBar_->addWidget(pane, 1);
+            continue;
+        }
+        pane->hide();
+        statusBar_->addWidget(pane);
+        if (id == kPaneLastDisc) {
+            lastDiscPane_ = pane;
+        } else {
+            panes_ << pane;
+        }
+    }
+    return true;
+}
+
+QString CMainFrame::PaneText(unsigned paneId) const {
+    for (const QLabel* pane : statusBar_->findChildren<QLabel*>()) {
+        if (pane->property("paneId").toUInt() == paneId) return pane->isHidden() ? QString() : pane->text();
+    }
+    return {};
 }
 
 void CMainFrame::UpdateStatusPanes() {
