@@ -1,0 +1,64 @@
+// scantool-sim [--version N] [--silent] [--noise]: a scan tool on a pseudo-terminal. Prints the
+// terminal's device name on its first line, then answers keys until the other side closes.
+#include "scan_tool_simulator.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int kPollMs = 10;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int version = 94;
+    bool silent = false;
+    bool noise = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--version") && i + 1 < argc) version = std::atoi(argv[++i]);
+        if (!std::strcmp(argv[i], "--silent")) silent = true;
+        if (!std::strcmp(argv[i], "--noise")) noise = true;
+    }
+    int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return 1;
+    std::printf("%s\n", ptsname(master));
+    std::fflush(stdout);
+
+    scantoolsim::ScanToolSimulator tool(version);
+    tool.setSilent(silent);
+    tool.setNoise(noise);
+    QElapsedTimer clock;
+    clock.start();
+    int64_t last = 0;
+    bool opened = false;
+    for (;;) {
+        pollfd fds{master, POLLIN, 0};
+        poll(&fds, 1, kPollMs);
+        if (fds.revents & POLLIN) {
+            char keys[256];
+            ssize_t count = read(master, keys, sizeof keys);
+            if (count > 0) {
+                opened = true;
+                for (ssize_t i = 0; i < count; ++i)
+                    tool.key(keys[i]);
+            }
+        }
+        if (fds.revents & POLLHUP) {
+            if (opened) return 0;    // the other side closed
+            usleep(kPollMs * 1000);  // not opened yet: the hang-up shows at once
+            continue;
+        }
+        opened = true;
+        int64_t now = clock.elapsed();
+        QByteArray out = tool.takeOutput(now - last);
+        last = now;
+        if (!out.isEmpty() && write(master, out.constData(), size_t(out.size())) < 0) return 0;
+    }
+}
