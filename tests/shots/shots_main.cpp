@@ -20,6 +20,7 @@
 #include "shared/dialog_style.h"
 #include "shared/error_report_prefs_dlg.h"
 #include "shared/screen_scaler.h"
+#include "shot_support.h"
 
 namespace {
 
@@ -39,26 +40,6 @@ void MakeInstallation(const QString& home) {
     for (const char* dir : {"c/ZOV/DATA", "c/ZOV/HOST", "c/WINDOWS", "c/Program Files", "c/temp", "d/TEXT"})
         QDir().mkpath(home + "/" + dir);
     platform::Machine::reload();
-}
-
-// A dark desktop palette, as a dark desktop theme would hand the programs.
-QPalette DarkPalette() {
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(45, 45, 48));
-    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    p.setColor(QPalette::Base, QColor(30, 30, 30));
-    p.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-    p.setColor(QPalette::Text, QColor(230, 230, 230));
-    p.setColor(QPalette::Button, QColor(60, 60, 64));
-    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::ToolTipBase, QColor(60, 60, 64));
-    p.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
-    p.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
-    return p;
 }
 
 }  // namespace
@@ -82,11 +63,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: zov_shots --dialog prefs|browse --out FILE.png [--screen WxH]\n");
         return 2;
     }
-    const QStringList size = parser.value("screen").split('x');
-    if (size.size() == 2) CScreenScaler::SetScreenSizeOverride(QSize(size[0].toInt(), size[1].toInt()));
+    shots::ForceScreenSize(parser.value("screen"));
 
     ApplyDialogStyle();
-    if (parser.isSet("dark")) QApplication::setPalette(DarkPalette());
+    if (parser.isSet("dark")) QApplication::setPalette(shots::DarkPalette());
     MakeInstallation(home.path());
     g_pScreenScaler = CreateScreenScaler(parser.value("scaling") == "on");
 
@@ -115,7 +95,7 @@ int main(int argc, char** argv) {
     }
     QTimer::singleShot(kFrameSettleMs, [&] { dialog->show(); });
     QTimer::singleShot(kSettleMs, [&] {
-        const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(out, "PNG");
+        const bool saved = shots::SaveScreen(out);
         if (!saved) std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
         app.exit(saved ? 0 : 1);
     });

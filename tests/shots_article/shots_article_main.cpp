@@ -31,6 +31,7 @@
 #include "shared/pictures.h"
 #include "shared/screen_scaler.h"
 #include "shared/tool_bar_ex.h"
+#include "shot_support.h"
 
 namespace {
 
@@ -70,19 +71,6 @@ bool PutSampleArticle(const QString& home, const QString& stem) {
     return !file.bytes.isEmpty() && WriteFile(folder + stem + ".vy2", file.bytes);
 }
 
-// A dark desktop palette, as a dark desktop theme would hand the programs.
-QPalette DarkPalette() {
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(45, 45, 48));
-    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    p.setColor(QPalette::Base, QColor(30, 30, 30));
-    p.setColor(QPalette::Text, QColor(230, 230, 230));
-    p.setColor(QPalette::Button, QColor(60, 60, 64));
-    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    p.setColor(QPalette::Shadow, QColor(10, 10, 10));
-    return p;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,7 +93,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     ApplyDialogStyle();
-    if (parser.isSet("dark")) QApplication::setPalette(DarkPalette());
+    if (parser.isSet("dark")) QApplication::setPalette(shots::DarkPalette());
     g_pScreenScaler = CreateScreenScaler(parser.value("scaling") == "on");
 
     const QString root = home.path();
@@ -185,7 +173,7 @@ int main(int argc, char** argv) {
         }
     });
     QTimer::singleShot(kSettleMs, [&] {
-        const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(out, "PNG");
+        const bool saved = shots::SaveScreen(out);
         if (!saved) std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
         app.exit(saved ? 0 : 1);
     });

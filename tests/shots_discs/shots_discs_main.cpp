@@ -22,6 +22,7 @@
 #include "platform/machine.h"
 #include "shared/dialog_style.h"
 #include "shared/screen_scaler.h"
+#include "shot_support.h"
 
 namespace {
 
@@ -73,8 +74,7 @@ int main(int argc, char** argv) {
                      "usage: zov_shots_discs --dialog cdprefs|swap|newsoftware|checking --out FILE.png\n");
         return 2;
     }
-    const QStringList size = parser.value("screen").split('x');
-    if (size.size() == 2) CScreenScaler::SetScreenSizeOverride(QSize(size[0].toInt(), size[1].toInt()));
+    shots::ForceScreenSize(parser.value("screen"));
 
     ApplyDialogStyle();
     MakeInstallation(home.path());
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     }
     QTimer::singleShot(kFrameSettleMs, [&] { dialog->show(); });
     QTimer::singleShot(kSettleMs, [&] {
-        const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(out, "PNG");
+        const bool saved = shots::SaveScreen(out);
         if (!saved) std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
         app.exit(saved ? 0 : 1);
     });

@@ -28,6 +28,7 @@
 #include "shared/controls.h"
 #include "shared/dialog_style.h"
 #include "shared/screen_scaler.h"
+#include "shot_support.h"
 
 namespace {
 
@@ -86,8 +87,7 @@ int main(int argc, char** argv) {
                      "usage: zov_shots_products --dialog userlist|copy|datapaths|indexpath --out FILE.png\n");
         return 2;
     }
-    const QStringList size = parser.value("screen").split('x');
-    if (size.size() == 2) CScreenScaler::SetScreenSizeOverride(QSize(size[0].toInt(), size[1].toInt()));
+    shots::ForceScreenSize(parser.value("screen"));
 
     ApplyDialogStyle();
     MakeInstallation(home.path());
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
         afterShow();
     });
     QTimer::singleShot(kSettleMs, [&] {
-        const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(out, "PNG");
+        const bool saved = shots::SaveScreen(out);
         if (!saved) std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
         app.exit(saved ? 0 : 1);
     });

@@ -38,30 +38,13 @@
 #include "shared/screen_scaler.h"
 #include "shell/main_frame.h"
 #include "shell/zov_app.h"
+#include "shot_support.h"
 
 namespace {
 
 constexpr int kStartMs = 800;
 constexpr int kSettleMs = 2500;
 const QString kZovIni = QStringLiteral("C:\\ZOV\\ZOV.INI");
-
-QPalette DarkPalette() {
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(45, 45, 48));
-    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    p.setColor(QPalette::Base, QColor(30, 30, 30));
-    p.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-    p.setColor(QPalette::Text, QColor(230, 230, 230));
-    p.setColor(QPalette::Button, QColor(60, 60, 64));
-    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::Light, QColor(90, 90, 96));
-    p.setColor(QPalette::Dark, QColor(30, 30, 32));
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
-    return p;
-}
 
 // 1995 HARLAN TELLUS 2.4L WAGON of the sample discs.
 void ChooseSampleVehicle() {
@@ -111,10 +94,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     qputenv("ZOV_HOME", parser.value("home").toLocal8Bit());
-    const QStringList size = parser.value("screen").split('x');
-    if (size.size() == 2) CScreenScaler::SetScreenSizeOverride(QSize(size[0].toInt(), size[1].toInt()));
+    shots::ForceScreenSize(parser.value("screen"));
     ApplyDialogStyle();
-    if (parser.isSet("dark")) QApplication::setPalette(DarkPalette());
+    if (parser.isSet("dark")) QApplication::setPalette(shots::DarkPalette());
     platform::Machine::reload();
     platform::SetProgramDirectory(QStringLiteral("C:\\ZOV"));
     platform::SetCurrentDirectory(QStringLiteral("C:\\ZOV"));
@@ -199,7 +181,7 @@ int main(int argc, char** argv) {
     });
     QTimer::singleShot(kSettleMs, [&] {
         logBoxes();
-        const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(out, "PNG");
+        const bool saved = shots::SaveScreen(out);
         if (!saved) std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
         qt.exit(saved ? 0 : 1);
     });

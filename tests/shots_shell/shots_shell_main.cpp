@@ -34,6 +34,7 @@
 #include "shell/main_frame.h"
 #include "shell/shell_ids.h"
 #include "shell/zov_app.h"
+#include "shot_support.h"
 
 // The program's own version, so the About boxes show what the viewer shows.
 ZOV_EMBED_VERSION_BLOCK();
@@ -108,16 +109,14 @@ int main(int argc, char** argv) {
                        {"home", "an installation made by zov-install", "dir"},
                        {"grab", "save the screen as it is", "file"}});
     parser.process(qt);
-    if (parser.isSet("grab"))
-        return QGuiApplication::primaryScreen()->grabWindow(0).save(parser.value("grab"), "PNG") ? 0 : 1;
+    if (parser.isSet("grab")) return shots::SaveScreen(parser.value("grab")) ? 0 : 1;
     const QString view = parser.value("view");
     const QString out = parser.value("out");
     if (out.isEmpty() || !QStringList{"front", "title", "about", "aboutbox", "article"}.contains(view)) {
         std::fprintf(stderr, "usage: zov_shots_shell --view front|title|about|aboutbox --out FILE.png\n");
         return 2;
     }
-    const QStringList size = parser.value("screen").split('x');
-    if (size.size() == 2) CScreenScaler::SetScreenSizeOverride(QSize(size[0].toInt(), size[1].toInt()));
+    shots::ForceScreenSize(parser.value("screen"));
     ApplyDialogStyle();
     qputenv("ZOV_HOME", parser.value("home").toLocal8Bit());
     platform::Machine::reload();
@@ -141,7 +140,7 @@ int main(int argc, char** argv) {
         }
     });
     QTimer::singleShot(view == "article" ? kWalkMs : kSettleMs, [&] {
-        const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(out, "PNG");
+        const bool saved = shots::SaveScreen(out);
         if (!saved) std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
         qt.exit(saved ? 0 : 1);
     });
