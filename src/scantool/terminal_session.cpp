@@ -47,7 +47,7 @@ QByteArray TerminalSession::shortMenuWord() const {
 }
 
 bool TerminalSession::read(QByteArrayView pattern, int timeoutMs, int maxCount) {
-    serial_.readText(buffer_, maxCount, pattern, timeoutMs);
+    lastReadTimedOut_ = serial_.readText(buffer_, maxCount, pattern, timeoutMs) == kNoResponse;
     return !buffer_.isEmpty();
 }
 
@@ -60,8 +60,35 @@ void TerminalSession::sendResyncKeys() {
 }
 
 void TerminalSession::drainToolOutput() {
+    readUntilSilence({}, kDrainTimeoutMs);
+}
+
+void TerminalSession::readUntilSilence(QByteArrayView pattern, int timeoutMs) {
     int64_t limit = platform::Clock::TickCount() + kDrainLimitMs;
-    while (read({}, kDrainTimeoutMs) && platform::Clock::TickCount() < limit) {
+    while (read(pattern, timeoutMs) && platform::Clock::TickCount() < limit) {
+    }
+}
+
+bool TerminalSession::waitForText(QByteArrayView text, int timeoutMs) {
+    return waitForAny(text, {text}, timeoutMs);
+}
+
+bool TerminalSession::waitForAny(QByteArrayView pattern, std::initializer_list<QByteArrayView> texts,
+                                 int timeoutMs) {
+    using platform::Clock;
+    int64_t start = Clock::TickCount();
+    int64_t silent = 0;
+    for (;;) {
+        int64_t before = Clock::TickCount();
+        if (read(pattern, timeoutMs)) {
+            for (QByteArrayView text : texts) {
+                if (holds(text)) return true;
+            }
+        } else {
+            silent += Clock::TickCount() - before;
+            if (silent >= kSilenceLimitMs) return false;
+        }
+        if (Clock::TickCount() - start >= kSendingLimitMs) return false;
     }
 }
 
@@ -150,10 +177,12 @@ int TerminalSession::initialize() {
     return kOk;
 }
 
-void TerminalSession::waitForTextOrSilence(QByteArrayView text, int timeoutMs) {
+bool TerminalSession::waitForTextOrSilence(QByteArrayView text, int timeoutMs) {
     for (int reads = 0; reads < kWaitReadsMax; ++reads) {
-        if (!read(text, timeoutMs) || holds(text)) return;
+        if (!read(text, timeoutMs)) return false;
+        if (holds(text)) return true;
     }
+    return false;
 }
 
 void TerminalSession::waitForShortMenuWord() {

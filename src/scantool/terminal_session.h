@@ -7,6 +7,7 @@
 #include "scantool/serial_layer.h"
 
 #include <QByteArray>
+#include <initializer_list>
 
 namespace scantool {
 
@@ -37,21 +38,36 @@ public:
 
     // One read into the receive buffer; true when something arrived.
     bool read(QByteArrayView pattern, int timeoutMs, int maxCount = kBufferSize);
+    // Whether the last read ended by its time-out.
+    bool lastReadTimedOut() const { return lastReadTimedOut_; }
     bool holds(QByteArrayView text) const { return buffer_.contains(text); }
     bool holdsFunctionMenu() const;
     void send(QByteArrayView keys) { serial_.sendKeys(keys); }
+    void pause(int milliseconds) { serial_.pause(milliseconds); }
     void sendResyncKeys();
 
-private:
     // Reads with the pattern until the buffer holds it or a read returns nothing, at most
-    // kWaitReadsMax reads (against a tool that sends without end).
-    void waitForTextOrSilence(QByteArrayView text, int timeoutMs);
+    // kWaitReadsMax reads (against a tool that sends without end); true when the text came.
+    bool waitForTextOrSilence(QByteArrayView text, int timeoutMs);
+    // Reads with the pattern until the buffer holds it; false (no response) once the tool has been
+    // silent for kSilenceLimitMs in all or has sent for kSendingLimitMs without the text.
+    bool waitForText(QByteArrayView text, int timeoutMs);
+    // The same, until any of the texts is in the buffer.
+    bool waitForAny(QByteArrayView pattern, std::initializer_list<QByteArrayView> texts, int timeoutMs);
+    // Reads with the timeout until a read returns nothing, at most kDrainLimitMs.
+    void readUntilSilence(QByteArrayView pattern, int timeoutMs);
+
+    static constexpr int kSilenceLimitMs = 8000;
+    static constexpr int kSendingLimitMs = 30000;
+
+private:
     void waitForShortMenuWord();
 
     SerialLayer& serial_;
     QByteArray buffer_;
     int version_ = kUnknownVersion;
     bool computerListShown_ = false;
+    bool lastReadTimedOut_ = false;
 };
 
 }  // namespace scantool

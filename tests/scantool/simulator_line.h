@@ -2,6 +2,8 @@
 // tool's output is taken as time passes.
 #pragma once
 
+#include <algorithm>
+
 #include "platform/clock.h"
 #include "platform/serial_port.h"
 #include "scan_tool_simulator.h"
@@ -23,7 +25,8 @@ public:
     }
     void waitForInput(int milliseconds) override {
         if (isInputWaiting()) return;
-        platform::Clock::Advance(milliseconds);
+        int64_t next = tool_.msUntilOutput();
+        platform::Clock::Advance(next < 0 ? milliseconds : std::clamp<int64_t>(next, 1, milliseconds));
     }
 
 private:

@@ -1,9 +1,11 @@
 // scantool-sim [--version N] [--silent] [--noise]: a scan tool on a pseudo-terminal. Prints the
-// terminal's device name on its first line, then answers keys until the other side closes.
+// terminal's device name on its first line, then answers keys until the other side closes or it is
+// ended. SIGUSR1 makes it fall silent or speak again, SIGUSR2 starts or stops the noise.
 #include "scan_tool_simulator.h"
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 #include <QByteArray>
@@ -14,6 +16,9 @@
 namespace {
 
 constexpr int kPollMs = 10;
+
+volatile sig_atomic_t g_toggleSilent = 0;
+volatile sig_atomic_t g_toggleNoise = 0;
 
 }  // namespace
 
@@ -34,11 +39,23 @@ int main(int argc, char** argv) {
     scantoolsim::ScanToolSimulator tool(version);
     tool.setSilent(silent);
     tool.setNoise(noise);
+    signal(SIGUSR1, [](int) { g_toggleSilent = 1; });
+    signal(SIGUSR2, [](int) { g_toggleNoise = 1; });
     QElapsedTimer clock;
     clock.start();
     int64_t last = 0;
     bool opened = false;
     for (;;) {
+        if (g_toggleSilent) {
+            g_toggleSilent = 0;
+            silent = !silent;
+            tool.setSilent(silent);
+        }
+        if (g_toggleNoise) {
+            g_toggleNoise = 0;
+            noise = !noise;
+            tool.setNoise(noise);
+        }
         pollfd fds{master, POLLIN, 0};
         poll(&fds, 1, kPollMs);
         if (fds.revents & POLLIN) {
