@@ -9,8 +9,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kFileSpecSize = 16;
-constexpr int kSegmentSpecSize = 16;
 constexpr int kCollatingSpecSize = 265;
 constexpr uint8_t kCollatingMark = 0xAC;
 constexpr int kCollatingNameSize = 8;

@@ -147,7 +147,7 @@ void CMainFrame::AddAccelerators() {
     for (const auto& [sequence, command] : keys) {
         auto* shortcut = new QShortcut(sequence, this);
         connect(shortcut, &QShortcut::activated, this,
-                [this, command] { platform::PostCommand(this, command); });
+                [this, command = command] { platform::PostCommand(this, command); });
     }
 }
 
