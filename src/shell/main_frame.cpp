@@ -14,6 +14,7 @@
 #include "data/product_list.h"
 #include "data/vehicle_lists.h"
 #include "documents/article/article_markers.h"
+#include "documents/article/hyperlink.h"
 #include "platform/fonts.h"
 #include "platform/ini_file.h"
 #include "platform/messages.h"
@@ -115,6 +116,7 @@ CMainFrame::~CMainFrame() {
     }
     FreeVehicleLists();
     FreeArticleMarkers();
+    FreeHyperlink();
     DestroySavedScreen();
     if (Shell() == this) SetShell(nullptr);
 }
@@ -199,7 +201,7 @@ bool CMainFrame::OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam, 
 }
 
 void CMainFrame::OnCommand(unsigned command) {
-    if (OnSetupCommand(command) || OnArticleCommand(command)) return;
+    if (OnSetupCommand(command) || OnArticleCommand(command) || OnLinkCommand(command)) return;
     switch (command) {
         case kCmdExitProgram:
             OnExitProgram();

@@ -214,6 +214,11 @@ private:
     void OpenIndexCategoryArticle();
     void OnOpenArticle();
     bool OnArticleCommand(unsigned command);
+    // Links (main_frame_links.cpp).
+    bool OnLinkCommand(unsigned command);
+    void OnLinkToArticle();
+    void LinkBack(bool toOrigin);
+    void FailedLinkOpen(int result);
     void PlaceArticleWindows();
     void AppendArticleViewItems(QMenu* view);
     QAction* AddMenuCommand(QMenu* menu, unsigned command, const QString& text);

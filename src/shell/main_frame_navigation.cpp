@@ -8,6 +8,7 @@
 #include "data/product_configuration.h"
 #include "data/product_list.h"
 #include "data/vehicle_database.h"
+#include "documents/article/hyperlink.h"
 #include "platform/messages.h"
 #include "screens/vehicle/pick.h"
 #include "screens/vehicle/vehicle_resolution.h"
@@ -55,6 +56,7 @@ void CMainFrame::ClearSkipPickScreen() {
 
 void CMainFrame::OnHome() {
     CloseFloatingDialog();
+    FreeHyperlink();
     if (CurrentProductConfiguration().tsbEdition) {
         RestoreSkipPickScreen();
         hidden_.Add(kCmdSelectVehicle);

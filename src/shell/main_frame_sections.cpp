@@ -6,6 +6,7 @@
 #include "data/navigation_state.h"
 #include "data/vehicle_index_files.h"
 #include "data/vehicle_lists.h"
+#include "documents/article/hyperlink.h"
 #include "platform/messages.h"
 #include "screens/sections/category.h"
 #include "screens/sections/category_navigation.h"
@@ -78,6 +79,7 @@ void CMainFrame::OpenSectionsScreen() {
 void CMainFrame::OnSections() {
     NavigationState& navigation = g_navigationState;
     if (repostCommand_ == kCmdSections) {
+        FreeHyperlink();
         CloseFloatingDialog();
         OpenSectionsScreen();
         return;

@@ -10,6 +10,7 @@
 #include "data/product_configuration.h"
 #include "data/product_list.h"
 #include "documents/article/article_tool_bar.h"
+#include "documents/article/hyperlink.h"
 #include "platform/fonts.h"
 #include "platform/ini_file.h"
 #include "screens/vehicle/pick.h"
@@ -81,6 +82,9 @@ bool CMainFrame::IsCommandHandled(unsigned command) const {
         case kCmdPreviousArticle:
         case kCmdNextArticle:
         case kCmdShowArticleFile:
+        case kCmdLinkToArticle:
+        case kCmdLinkBack:
+        case kCmdLinkOriginal:
             return true;
         default:
             return command >= kCmdFirstSaveVehicle && command <= kCmdLastSaveVehicle;
@@ -117,6 +121,9 @@ CMainFrame::CommandState CMainFrame::StateOfCommand(unsigned command) const {
             return on(articleToolBar_->IsCommandEnabled(command));
         case kCmdLumenar:
             return on(lumenarFlag_);
+        case kCmdLinkBack:
+        case kCmdLinkOriginal:
+            return on(GetHyperlink() != nullptr);
         default:
             return on(IsCommandHandled(command));
     }

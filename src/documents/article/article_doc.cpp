@@ -45,6 +45,7 @@ CArticleDoc::~CArticleDoc() = default;
 
 bool CArticleDoc::OnOpenDocument(const QString& articleName) {
     openState_ = kArticleNotOpen;
+    closedForLink_ = false;
     ResetCache(0);
     articleFile_.reset();
     pages_.Clear();

@@ -25,6 +25,7 @@
 #include "documents/article/page_index.h"
 #include "documents/article/stored_position.h"
 
+class CArticleLocator;
 class CBtrieveFile;
 
 enum ArticleOpenState : uint16_t {
@@ -87,6 +88,13 @@ public:
     uint16_t OpenState() const { return openState_; }
     const ArticlePageIndex& PageIndex() const { return pages_; }
 
+    // Links. FollowLink resolves the link line, records it with the run's link object, closes the
+    // article file and posts Link to an article; a link that does not resolve does nothing.
+    void FollowLink(uint16_t line, uint16_t topLine, const CArticleLocator& current);
+    // The line of this article that the locator's link text names (1 when none does); false when
+    // nothing matched.
+    bool FindLinkTarget(const CArticleLocator& locator, uint16_t* line);
+
     // Set by the view before the document opens an article again.
     void SetOpenedByLink(bool openedByLink) { openedByLink_ = openedByLink; }
     void SetReuseWorkingCopy(bool reuse) { reuseWorkingCopy_ = reuse; }
@@ -118,6 +126,7 @@ private:
     bool openedByLink_ = false;
     bool reuseWorkingCopy_ = false;
     bool discMissing_ = false;
+    bool closedForLink_ = false;  // the file went with a followed link: lines are no longer read
     bool makerNotice_ = false;
     uint16_t openState_ = kArticleNotOpen;
     QChar discLetter_;

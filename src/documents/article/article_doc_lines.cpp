@@ -89,7 +89,7 @@ bool CArticleDoc::ReadLineRecord(uint16_t number, QByteArray* record) {
 // A record that cannot be read may be a disc that has gone: the disc library asks for it once, and
 // the screen is left when it does not come back (or the record still cannot be read).
 std::unique_ptr<CArticleLine> CArticleDoc::LoadLine(uint16_t number) {
-    if (discMissing_) return nullptr;
+    if (discMissing_ || closedForLink_) return nullptr;
     QByteArray record;
     for (int reads = 0; !ReadLineRecord(number, &record); ++reads) {
         discMissing_ = true;

@@ -116,6 +116,7 @@ private:
     void ShowArticlePath(const QString& caption);
     void OpenAdjacent(bool next);
     void DrawRow(QPainter& painter, CArticleLine& line, int y, int width);
+    bool PressOnLinePart(uint16_t lineNumber, int x);
 
     CArticleDoc* document_;
     QPointer<ArticleToolBar> toolBar_;
@@ -130,5 +131,6 @@ private:
     QString currentTitle_;
     int wheelRemainder_ = 0;
     bool openedByLink_ = false;
+    bool reuseWorkingCopy_ = false;
     bool articleSwitching_ = false;
 };

@@ -9,6 +9,7 @@
 #include "documents/article/article_set.h"
 #include "documents/article/article_tool_bar.h"
 #include "documents/article/article_view.h"
+#include "documents/article/hyperlink.h"
 #include "platform/message_box.h"
 #include "platform/string_table.h"
 #include "shared/shell_link.h"
@@ -56,6 +57,12 @@ QString CArticleView::GetCurrentTitle() const {
 bool CArticleView::OpenArticle(const CArticleLocator& locator, bool /*showHeadingList*/) {
     const bool goToPosition = locator.IsGoToPosition();
     layout_.ScrollTo(1);
+    // Reached by a link while the back-stack holds entries; after Home the working copy is reused.
+    bool reachedByLink = false;
+    if (const CHyperlink* link = GetHyperlink()) {
+        reachedByLink = link->GetDepth() != 0;
+        if (!reachedByLink) reuseWorkingCopy_ = true;
+    }
 
     CWatchRecord record;
     record.year = g_currentVehicle.yearName;
@@ -68,16 +75,23 @@ bool CArticleView::OpenArticle(const CArticleLocator& locator, bool /*showHeadin
 
     marking_.ClearMark();
     currentTitle_ = locator.GetTitle();
-    articleSet_ = std::make_unique<CArticleSet>(locator, false, CurrentArticleIndex());
+    articleSet_ = std::make_unique<CArticleSet>(locator, reachedByLink, CurrentArticleIndex());
     UpdateToolBar(true);
     if (document_) {
         document_->SetOpenedByLink(openedByLink_);
+        document_->SetReuseWorkingCopy(reuseWorkingCopy_);
         const WaitCursor wait;
         document_->UpdateAllViews();
     } else {
         OnUpdate();
     }
-    if (goToPosition) GoToPosition(locator.GetPosition(), false);
+    if (goToPosition) {
+        GoToPosition(locator.GetPosition(), false);
+    } else if (reachedByLink && !locator.GetText().isEmpty() && document_) {
+        uint16_t line = 1;
+        document_->FindLinkTarget(locator, &line);
+        GoToLine(line, false);
+    }
     if (toolBar_) toolBar_->update();
     setFocus();
     return true;

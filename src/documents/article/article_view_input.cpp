@@ -6,6 +6,9 @@
 #include <QWheelEvent>
 
 #include "documents/article/article_doc.h"
+#include "documents/article/article_line.h"
+#include "documents/article/article_records.h"
+#include "documents/article/article_set.h"
 #include "documents/article/article_view.h"
 #include "shared/app_paths.h"
 #include "shared/shell_link.h"
@@ -81,9 +84,21 @@ void CArticleView::mousePressEvent(QMouseEvent* event) {
     const uint16_t line = layout_.LineAt(at.y());
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     Apply(marking_.Press(line, shift));
+    if (!shift && layout_.IsInRows(at.y()) && PressOnLinePart(line, at.x())) return;
     // A press on a row whose line cannot be read begins no drag.
     if (!shift && layout_.IsInRows(at.y()) && (!document_ || !document_->GetLine(line))) return;
     marking_.BeginDrag(at);
+}
+
+// A press on the clickable part of a link line follows the link.
+bool CArticleView::PressOnLinePart(uint16_t lineNumber, int x) {
+    CArticleLine* line = document_ ? document_->GetLine(lineNumber) : nullptr;
+    if (!line) return false;
+    if (line->type == kLinkLine && line->linkStartX <= x && x < line->linkEndX && articleSet_) {
+        document_->FollowLink(lineNumber, layout_.topLine(), articleSet_->GetLocator());
+        return true;
+    }
+    return false;
 }
 
 void CArticleView::mouseMoveEvent(QMouseEvent* event) {

@@ -1,0 +1,111 @@
+// The program started on the installed sample set, with the road to an article screen: the Tellus
+// sedan of 1995, the Engine category, its first section and a title of it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "data/current_vehicle.h"
+#include "data/navigation_state.h"
+#include "documents/article/article_doc.h"
+#include "documents/article/article_view.h"
+#include "screens/sections/category.h"
+#include "screens/sections/sections_dialog.h"
+#include "screens/vehicle/pick.h"
+#include "screens/vehicle/vehicle_selection.h"
+#include "shared/controls.h"
+#include "shell/main_frame.h"
+#include "shell/shell_ids.h"
+#include "shell/zov_app.h"
+#include "shell_fixture.h"
+
+class ArticleFrameFixture : public ShellFixture {
+protected:
+    static constexpr uint8_t kYear1995 = 3;
+    static constexpr uint8_t kHarlan = 1;
+    static constexpr uint16_t kTellusSedan = 101;
+    static constexpr int kCategoryButtons = 25;
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        app = std::make_unique<CZovApp>();
+        ASSERT_TRUE(app->InitInstance()) << BoxTexts().join(u'|').toStdString();
+        Settle();
+    }
+
+    void TearDown() override {
+        if (app) app->ExitInstance();
+        app.reset();
+        g_currentVehicle = {};
+        g_navigationState = {};
+        ShellFixture::TearDown();
+    }
+
+    CMainFrame& Frame() const { return *app->MainFrame(); }
+
+    template <typename Screen>
+    Screen* WaitForScreen() {
+        EXPECT_TRUE(
+            testing_support::WaitUntil([this] { return qobject_cast<Screen*>(Frame().CurrentScreen()); }));
+        return qobject_cast<Screen*>(Frame().CurrentScreen());
+    }
+
+    // The article view once a new one (not `old`) is the current screen.
+    CArticleView* WaitForNewArticle(const CArticleView* old) {
+        EXPECT_TRUE(testing_support::WaitUntil([this, old] {
+            auto* view = qobject_cast<CArticleView*>(Frame().CurrentScreen());
+            return view && view != old;
+        }));
+        Settle();
+        return qobject_cast<CArticleView*>(Frame().CurrentScreen());
+    }
+
+    static bool ChooseTellus() {
+        CurrentVehicle& vehicle = g_currentVehicle;
+        vehicle.yearCode = kYear1995;
+        vehicle.makeCode = kHarlan;
+        vehicle.modelCode = VehicleCode::fromValue(kTellusSedan);
+        vehicle.modelGroupCode = VehicleCode::fromValue(kTellusSedan);
+        vehicle.yearName = QStringLiteral("1995");
+        vehicle.makeName = QStringLiteral("HARLAN");
+        vehicle.modelName = QStringLiteral("TELLUS 2.0L SEDAN");
+        return SelectVehicle(false) == 1;
+    }
+
+    static void ClickRow(QListWidget* list, int row) {
+        ASSERT_GT(list->count(), row);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
+
+    // Title `row` of the first section of the engine.
+    CArticleView* ToArticle(int row = 0) {
+        platform::PostCommand(&Frame(), shell::kCmdSelectVehicle);
+        if (!WaitForScreen<CPick>() || !ChooseTellus()) return nullptr;
+        platform::PostMessage(&Frame(), kVehicleChosenMessage);
+        CCategory* category = WaitForScreen<CCategory>();
+        QPushButton* engine = nullptr;
+        for (int i = 0; category && i < kCategoryButtons; ++i) {
+            QPushButton* button = category->CategoryButton(i);
+            if (button && button->isVisible() && button->text() == QStringLiteral("Engine")) engine = button;
+        }
+        if (!engine) return nullptr;
+        engine->click();
+        CSectionsDialog* sections = WaitForScreen<CSectionsDialog>();
+        if (!sections) return nullptr;
+        auto* sectionList = qobject_cast<QListWidget*>(FindControl(sections, CSectionsDialog::kSectionList));
+        ClickRow(sectionList, 0);
+        QListWidget* titles = sections->TitleList();
+        if (!testing_support::WaitUntil([titles, row] { return titles->count() > row; })) return nullptr;
+        ClickRow(titles, row);
+        CArticleView* view = WaitForScreen<CArticleView>();
+        Settle();
+        return view;
+    }
+
+    std::unique_ptr<CZovApp> app;
+};
