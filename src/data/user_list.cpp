@@ -6,12 +6,15 @@
 #include "data/product_family.h"
 #include "platform/file_handle.h"
 #include "platform/ini_file.h"
+#include "shared/app_paths.h"
 #include "shared/dos_file.h"
 
 namespace {
 
 constexpr int kHostPathLimit = 134;
 constexpr int kUserNameLength = 30;
+// More slots than one byte range of locks a users file could name cannot be meant.
+constexpr int kSlotLimit = 999;
 const QString kStandaloneUser = QStringLiteral("Standalone User");
 const QString kLocalMark = QStringLiteral("  (Local)");
 const QString kMaintenanceMark = QStringLiteral("  (Maintenance)");
@@ -67,6 +70,37 @@ void CloseUsageFile() {
 
 bool IsUsageFileOpen() {
     return g_usageFile.isOpen();
+}
+
+QString WorkstationUserName() {
+    QString name =
+        platform::GetProfileString(GetSharedIniPath(), QStringLiteral("Network"), QStringLiteral("UserName"))
+            .trimmed();
+    if (name.isEmpty()) name = QString::fromLocal8Bit(qgetenv("USER")).trimmed();
+    return name.left(kUserNameLength);
+}
+
+bool HoldUsageSlot() {
+    const ProductRow* row = ProductAt(CurrentProductIndex());
+    const QString directory = UserListDirectory();
+    if (!row || directory.isEmpty()) return false;
+    const QString users = ProductFile(directory, row->usersFile);
+    const int count = std::clamp(
+        platform::GetProfileInt(users, QStringLiteral("Slots"), QStringLiteral("Count"), 0), 0, kSlotLimit);
+    // Without a slot of its own the workstation still lists the others.
+    SetUsageSlots({count, -1});
+    if (g_usageFile.isOpen()) CloseUsageFile();
+    if (!OpenUsageFile()) return false;
+    for (int slot = 0; slot < count; ++slot) {
+        if (!g_usageFile.lockRegion(kUsageSlotLockBase + slot, 1)) continue;
+        SetUsageSlots({count, slot});
+        const QString name = WorkstationUserName();
+        if (!name.isEmpty())
+            platform::WriteProfileString(users, QString::number(slot + 1), QStringLiteral("name"), name);
+        return true;
+    }
+    CloseUsageFile();
+    return false;
 }
 
 bool GetNextUserListEntry(QString& text, int maxLength, int& position) {

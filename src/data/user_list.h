@@ -7,6 +7,11 @@
 // installation has and which one is this workstation's is the installation's bookkeeping: until it is
 // set there are none, and the network list has no lines. Nothing here reports; a file that cannot be
 // opened gives an empty list.
+//
+// The bookkeeping: the users file's [Slots] Count is the number of slots (set up with the host). A
+// workstation that starts takes the first slot nobody holds, keeps its lock for the whole run (the
+// lock goes with the process, however it ends) and writes its user's name into the slot's section:
+// the shared INI's [Network] UserName, else the login name.
 #pragma once
 
 #include <QString>
@@ -26,6 +31,12 @@ UsageSlots GetUsageSlots();
 bool OpenUsageFile();
 void CloseUsageFile();
 bool IsUsageFileOpen();
+
+// Opens the usage file and takes this workstation's slot: false when the file cannot be opened or
+// every slot is held. The slot stays held until CloseUsageFile.
+bool HoldUsageSlot();
+// The name a workstation writes for its slot.
+QString WorkstationUserName();
 
 // Call with position 0 for the first line and then with the position it leaves. Returns true while
 // there is a line; text gets the line (at most maxLength characters). On a single PC the one line,

@@ -29,10 +29,17 @@ int GaugeValue(qsizetype done, qsizetype total) {
 
 }  // namespace
 
-CFileCopier::CFileCopier(bool withDialog, QWidget* owner, const QString& packageListPath)
-    : withDialog_(withDialog), owner_(owner), packageListPath_(packageListPath) {
+InstalledFileRecorder PackageListRecorder(const QString& packageListPath) {
+    if (packageListPath.isEmpty()) return {};
+    return [packageListPath](const QString& path, bool shared, bool maximum) {
+        RecordInstalledFile(packageListPath, path, shared, maximum);
+    };
+}
+
+CFileCopier::CFileCopier(bool withDialog, QWidget* owner, InstalledFileRecorder recorder)
+    : withDialog_(withDialog), owner_(owner), recorder_(std::move(recorder)) {
     if (withDialog_) {
-        dialog_ = std::make_unique<SetupProgressDlg>(SetupProgressDlg::Kind::Copy, owner);
+        dialog_ = std::make_unique<CSetupCopyProgressDlg>(owner);
         dialog_->show();
     }
 }
@@ -45,8 +52,8 @@ bool CFileCopier::PumpMessages() {
     return dialog_->IsCancelled();
 }
 
-bool CFileCopier::DestinationFor(int kind, const QString& subDirectory, const QString& applicationDirectory,
-                                 QString* destination) {
+bool CFileCopier::FindDestination(int kind, const QString& subDirectory, const QString& applicationDirectory,
+                                  QString* destination) {
     if (kind == kKindSystem || kind == kKindWindows) {
         *destination = kind == kKindSystem ? WindowsSystemDirectory() : WindowsDirectory();
         if (!subDirectory.isEmpty()) {
@@ -84,7 +91,7 @@ bool CFileCopier::CopyOne(const CopyEntry& entry, const QString& sourceDirectory
     // The lists' readers leave such entries out; a caller's list is held to the same rule.
     if (!IsContainedRelativePath(slash >= 0 ? subDirectory + u'\\' + file : file)) return false;
     QString destination;
-    if (!DestinationFor(entry.kind, subDirectory, application, &destination)) return false;
+    if (!FindDestination(entry.kind, subDirectory, application, &destination)) return false;
     if (dialog_) dialog_->SetFile(file, destination);
     if (PumpMessages()) return false;
 
@@ -118,8 +125,7 @@ bool CFileCopier::CopyOne(const CopyEntry& entry, const QString& sourceDirectory
             ReportSetupError(owner_, CopyStatusMessageId(status), kSourceLocal, text, ZOV_HERE);
         return false;
     }
-    if (!packageListPath_.isEmpty())
-        RecordInstalledFile(packageListPath_, destinationPath, entry.shared, maximum);
+    if (recorder_) recorder_(destinationPath, entry.shared, maximum);
     return true;
 }
 
@@ -140,7 +146,7 @@ bool CFileCopier::CopyFileList(const QString& title, const QList<CopyEntry>& ent
 
 CFileDeleter::CFileDeleter(bool withDialog, QWidget* owner) : withDialog_(withDialog), owner_(owner) {
     if (withDialog_) {
-        dialog_ = std::make_unique<SetupProgressDlg>(SetupProgressDlg::Kind::Delete, owner);
+        dialog_ = std::make_unique<CDeleteProgressDlg>(owner);
         dialog_->show();
     }
 }

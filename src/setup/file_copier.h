@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "setup/setup_files.h"
@@ -19,31 +20,37 @@ class QWidget;
 
 namespace setup {
 
-class SetupProgressDlg;
+class CDeleteProgressDlg;
+class CSetupCopyProgressDlg;
+
+// Records an installed file (its full path, shared flag, maximum flag) in the package list.
+using InstalledFileRecorder = std::function<void(const QString& path, bool shared, bool maximum)>;
+// A recorder into one package list; with an empty path nothing is recorded.
+InstalledFileRecorder PackageListRecorder(const QString& packageListPath);
 
 class CFileCopier {
 public:
-    // packageListPath: where installed files are recorded; empty records nothing.
-    CFileCopier(bool withDialog, QWidget* owner, const QString& packageListPath);
+    // recorder: told of every installed (or kept) file; may be empty.
+    CFileCopier(bool withDialog, QWidget* owner, InstalledFileRecorder recorder);
     ~CFileCopier();
     CFileCopier(const CFileCopier&) = delete;
     CFileCopier& operator=(const CFileCopier&) = delete;
 
     bool CopyFileList(const QString& title, const QList<CopyEntry>& entries, const QString& sourceDirectory,
                       const QString& destinationDirectory, bool maximum);
-    SetupProgressDlg* dialog() const { return dialog_.get(); }
+    CSetupCopyProgressDlg* dialog() const { return dialog_.get(); }
 
 private:
     bool CopyOne(const CopyEntry& entry, const QString& sourceDirectory, const QString& destinationDirectory,
                  bool maximum);
-    bool DestinationFor(int kind, const QString& subDirectory, const QString& applicationDirectory,
-                        QString* destination);
+    bool FindDestination(int kind, const QString& subDirectory, const QString& applicationDirectory,
+                         QString* destination);
     bool PumpMessages();
 
     bool withDialog_;
     QWidget* owner_;
-    QString packageListPath_;
-    std::unique_ptr<SetupProgressDlg> dialog_;
+    InstalledFileRecorder recorder_;
+    std::unique_ptr<CSetupCopyProgressDlg> dialog_;
 };
 
 class CFileDeleter {
@@ -59,7 +66,7 @@ public:
 private:
     bool withDialog_;
     QWidget* owner_;
-    std::unique_ptr<SetupProgressDlg> dialog_;
+    std::unique_ptr<CDeleteProgressDlg> dialog_;
 };
 
 }  // namespace setup

@@ -26,5 +26,6 @@ int main(int argc, char** argv) {
     if (!app.InitInstance(QCoreApplication::arguments().mid(1))) return 1;
     QObject::connect(app.frame(), &setup::CMainFrame::exited, &qt, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    return code == 0 ? app.ExitInstance() : code;
 }

@@ -8,8 +8,10 @@
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
+#include "platform/running_program.h"
 #include "platform/string_table.h"
 #include "setup/copy_file.h"
+#include "setup/setup_app.h"
 #include "setup/setup_errors.h"
 #include "setup/setup_options_dlg.h"
 #include "shared/app_paths.h"
@@ -20,10 +22,10 @@ namespace setup {
 namespace {
 
 constexpr unsigned kCaptionString = 57345;
-constexpr unsigned kProductCodeString = 61411;
 constexpr unsigned kProductKeyCountString = 61602;
 constexpr unsigned kFirstProductKeyString = 61603;
 constexpr unsigned kGaugeFileString = 61204;
+constexpr unsigned kProgramString = 61409;
 constexpr int kProductKeyLimit = 1000;
 constexpr int kMinimumFlagLimit = 17;
 constexpr int kFrameWidth = 640;
@@ -33,10 +35,11 @@ constexpr int kFrameHeight = 480;
 
 CMainFrame::CMainFrame(const SetupCommandLine& commandLine, const QString& hostDirectory)
     : commandLine_(commandLine) {
-    caption_ = LoadResString(kCaptionString);
+    caption_ = CSetupApp::LoadProductString(kCaptionString);
     setWindowTitle(caption_);
+    setWindowIcon(CSetupApp::LoadProductIcon());
     session_.hostDirectory = hostDirectory;
-    session_.productCode = LoadResString(kProductCodeString).toInt();
+    session_.productCode = CSetupApp::GetProductCode();
     session_.owner = this;
     // Never shown: only its dialogs are seen. It keeps the place they centre on.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -65,6 +68,7 @@ bool CMainFrame::event(QEvent* event) {
                 return true;
             case platform::WM_COMMAND:
                 if (message->command() == kCommandAppExit) OnExit();
+                if (message->command() == kCommandAppAbout) CSetupApp::OnAppAbout(this);
                 return true;
             default:
                 break;
@@ -127,9 +131,11 @@ bool CMainFrame::IsHostSetupRunning() {
 }
 
 void CMainFrame::LoadProductKeys() {
-    const int count = std::clamp(LoadResString(kProductKeyCountString).toInt(), 0, kProductKeyLimit);
+    const int count =
+        std::clamp(CSetupApp::LoadProductString(kProductKeyCountString).toInt(), 0, kProductKeyLimit);
     for (int i = 0; i < count; ++i)
-        session_.productKeys.append(LoadResString(kFirstProductKeyString + static_cast<unsigned>(i)));
+        session_.productKeys.append(
+            CSetupApp::LoadProductString(kFirstProductKeyString + static_cast<unsigned>(i)));
 }
 
 bool CMainFrame::IsMinimumInstall() {
@@ -141,7 +147,18 @@ bool CMainFrame::IsMinimumInstall() {
     return minimum.compare(QStringLiteral("FALSE"), Qt::CaseInsensitive) != 0;
 }
 
+bool CMainFrame::IsProductProgramRunning() {
+    const QString program = CSetupApp::LoadProductString(kProgramString);
+    return !program.isEmpty() && platform::IsFamilyProgramRunning(program);
+}
+
 void CMainFrame::OnStartSetup() {
+    // Files in use by a running viewer could not be replaced; a data update is started by the viewer.
+    if (!commandLine_.dataUpdate && IsProductProgramRunning()) {
+        platform::MessageBox(this, QStringLiteral("Please shut down application before running setup."),
+                             QString(), platform::MB_OK);
+        return Stop();
+    }
     if (!OpenInstallLibrary(platform::InstallMode::Install)) return;
     HandoffIni().WriteReturn(QStringLiteral("0"));
     const QString sharedIni = GetProductIniPath(session_);

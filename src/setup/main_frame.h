@@ -26,6 +26,7 @@ enum FrameMessage : unsigned {
     kMsgStartSetup = 0x404,
 };
 inline constexpr unsigned kCommandAppExit = 57665;
+inline constexpr unsigned kCommandAppAbout = 57664;
 
 class CMainFrame : public QWidget {
     Q_OBJECT
@@ -53,6 +54,21 @@ public:
     // to a drive's root.
     static void RemoveEmptyDirectories(QStringList& directories);
 
+    // Appends an installed file to the package list this frame holds; nothing without one (a data
+    // update).
+    void RecordInstalledFile(const QString& path, bool shared, bool maximum);
+
+    // The hand-off INI for the host's setup program, and its writers.
+    static QString GetHandoffFileName();
+    void WriteHandoffHeader();
+    void AddProgramItem(const QString& programPath, const QString& title);
+    void WriteHandoffType(const QString& type);
+
+    // BTI.INI's [Btrieve] tasks and [Btrieve Client] options raised to what the record manager needs.
+    static void AdjustBtrieveOptions(const QString& btiIni);
+    // The option text with the key's value raised to at least the minimum, or the key put in front.
+    static QString EnsureOptionMinimum(const QString& options, const QString& key, const QString& minimum);
+
 signals:
     // The installation is closed and the frame is about to go.
     void exited();
@@ -72,10 +88,14 @@ private:
     bool CopySections(const QString& title, const QStringList& sections, const QList<int>& kinds,
                       const QString& copyList, const QString& source, const QString& destination,
                       bool maximum);
+    bool CopyMinimumFiles(const QString& copyList, const QString& workstation);
+    bool CopyMaximumFiles(const QString& copyList, const QString& workstation);
+    bool CopyIndexFiles(const QString& copyList, const QString& hostIndex, const QString& index);
     void DeleteOldProgramFiles(const QString& workstation);
     bool DeletePackListSection(const QString& directory, const QString& section, QStringList& directories);
     bool DeleteWorkstationFiles(const QString& workstation, QStringList& directories);
     void WriteHandoffItems(const QString& programPath, const QString& type);
+    bool IsProductProgramRunning();
 
     SetupCommandLine commandLine_;
     QString caption_;

@@ -4,6 +4,7 @@
 #include "setup/file_copier.h"
 #include "setup/main_frame.h"
 #include "setup/path_helpers.h"
+#include "setup/setup_app.h"
 #include "setup/setup_errors.h"
 #include "setup/workstation_config.h"
 #include "setup/workstation_setup_dlg.h"
@@ -20,6 +21,9 @@ constexpr int kWorkstationBuffer = 261;
 constexpr int kInstalledVersionBuffer = 20;
 constexpr int kHostVersionLimit = 19;
 constexpr int kInterfaceProduct = 3;
+constexpr unsigned kGroupString = 61408;
+constexpr unsigned kGroupFileString = 61410;
+const QList<int> kSectionKinds = {kKindProgram, kKindShared, kKindSystem, kKindWindows};
 
 QString Joined(QString directory, const QString& name) {
     AppendPathComponent(directory, name);
@@ -70,8 +74,33 @@ bool CMainFrame::CopySections(const QString& title, const QStringList& sections,
     for (qsizetype i = 0; i < sections.size(); ++i)
         ReadCopySection(copyList, sections[i], kinds[i], commandLine_.dataUpdate, read);
     if (!read.moduleToolPath.isEmpty()) moduleToolPath_ = read.moduleToolPath;
-    CFileCopier copier(true, this, packageListPath_);
+    CFileCopier copier(true, this, [this](const QString& path, bool shared, bool maximumFile) {
+        RecordInstalledFile(path, shared, maximumFile);
+    });
     return copier.CopyFileList(title, read.entries, source, destination, maximum);
+}
+
+bool CMainFrame::CopyMinimumFiles(const QString& copyList, const QString& workstation) {
+    return CopySections(QStringLiteral("Copying Files"),
+                        {QStringLiteral("Minimum Program Files"), QStringLiteral("Minimum Shared Files"),
+                         QStringLiteral("Minimum System Files"), QStringLiteral("Minimum Windows Files")},
+                        kSectionKinds, copyList, session_.hostDirectory, workstation, false);
+}
+
+bool CMainFrame::CopyMaximumFiles(const QString& copyList, const QString& workstation) {
+    return CopySections(QStringLiteral("Copying Executables"),
+                        {QStringLiteral("Maximum Program Files"), QStringLiteral("Maximum Shared Files"),
+                         QStringLiteral("Maximum System Files"), QStringLiteral("Maximum Windows Files")},
+                        kSectionKinds, copyList, session_.hostDirectory, workstation, true);
+}
+
+bool CMainFrame::CopyIndexFiles(const QString& copyList, const QString& hostIndex, const QString& index) {
+    return CopySections(QStringLiteral("Copying Index Files"), {QStringLiteral("Maximum Index Files")},
+                        {kKindIndex}, copyList, hostIndex, index, true);
+}
+
+void CMainFrame::RecordInstalledFile(const QString& path, bool shared, bool maximum) {
+    if (!packageListPath_.isEmpty()) setup::RecordInstalledFile(packageListPath_, path, shared, maximum);
 }
 
 void CMainFrame::DeleteOldProgramFiles(const QString& workstation) {
@@ -87,15 +116,29 @@ void CMainFrame::DeleteOldProgramFiles(const QString& workstation) {
     CFileDeleter(true, this).DeleteFileList(QStringLiteral("Deleting Old Program Files"), files);
 }
 
+QString CMainFrame::GetHandoffFileName() {
+    return HandoffIni().path();
+}
+
+void CMainFrame::WriteHandoffHeader() {
+    HandoffIni().WriteHeader(caption_);
+}
+
+void CMainFrame::AddProgramItem(const QString& programPath, const QString& title) {
+    HandoffIni().AddProgramItem(CSetupApp::LoadProductString(kGroupString),
+                                CSetupApp::LoadProductString(kGroupFileString), programPath, title);
+}
+
+void CMainFrame::WriteHandoffType(const QString& type) {
+    HandoffIni().WriteType(type);
+}
+
 void CMainFrame::WriteHandoffItems(const QString& programPath, const QString& type) {
-    HandoffIni handoff;
-    const QString group = LoadResString(61408);
-    const QString groupFile = LoadResString(61410);
-    handoff.WriteHeader(caption_);
-    handoff.AddProgramItem(group, groupFile, programPath, LoadResString(kTitleString));
+    WriteHandoffHeader();
+    AddProgramItem(programPath, CSetupApp::LoadProductString(kTitleString));
     if (type == u"ADD" && !moduleToolPath_.isEmpty())
-        handoff.AddProgramItem(group, groupFile, moduleToolPath_, QStringLiteral("Show Modules"));
-    handoff.WriteType(type);
+        AddProgramItem(moduleToolPath_, QStringLiteral("Show Modules"));
+    WriteHandoffType(type);
 }
 
 void CMainFrame::OnInstallWorkstation() {
@@ -155,26 +198,15 @@ void CMainFrame::OnInstallWorkstation() {
         DeleteOldProgramFiles(workstation);
     }
 
-    const QList<int> kinds = {kKindProgram, kKindShared, kKindSystem, kKindWindows};
-    if (!CopySections(QStringLiteral("Copying Files"),
-                      {QStringLiteral("Minimum Program Files"), QStringLiteral("Minimum Shared Files"),
-                       QStringLiteral("Minimum System Files"), QStringLiteral("Minimum Windows Files")},
-                      kinds, copyList, session_.hostDirectory, workstation, false))
-        return Stop();
+    if (!CopyMinimumFiles(copyList, workstation)) return Stop();
     QString programDirectory = session_.hostDirectory;
     if (!minimum) {
         programDirectory = workstation;
-        if (!CopySections(QStringLiteral("Copying Executables"),
-                          {QStringLiteral("Maximum Program Files"), QStringLiteral("Maximum Shared Files"),
-                           QStringLiteral("Maximum System Files"), QStringLiteral("Maximum Windows Files")},
-                          kinds, copyList, session_.hostDirectory, workstation, true))
-            return Stop();
-        if (platform::DirectoryExists(hostIndex) &&
-            !CopySections(QStringLiteral("Copying Index Files"), {QStringLiteral("Maximum Index Files")},
-                          {kKindIndex}, copyList, hostIndex, index, true))
+        if (!CopyMaximumFiles(copyList, workstation)) return Stop();
+        if (platform::DirectoryExists(hostIndex) && !CopyIndexFiles(copyList, hostIndex, index))
             return Stop();
     }
-    const QString programPath = Joined(programDirectory, LoadResString(kProgramString));
+    const QString programPath = Joined(programDirectory, CSetupApp::LoadProductString(kProgramString));
     if (!InstallCtl3d(session_)) return Stop();
     if (interactive) WriteHandoffItems(programPath, QStringLiteral("ADD"));
 

@@ -3,6 +3,7 @@
 #include "setup/file_copier.h"
 #include "setup/main_frame.h"
 #include "setup/path_helpers.h"
+#include "setup/setup_app.h"
 #include "setup/setup_errors.h"
 #include "shared/app_paths.h"
 #include "shared/dos_file.h"
@@ -99,7 +100,7 @@ void CMainFrame::OnRemoveWorkstation() {
         DeletePackListSection(workstation, QStringLiteral("Maximum Application Files"), directories);
     if (!applicationFiles || !maximumFiles) return Stop();
     QString programPath = minimum ? session_.hostDirectory : workstation;
-    AppendPathComponent(programPath, LoadResString(kProgramString));
+    AppendPathComponent(programPath, CSetupApp::LoadProductString(kProgramString));
     WriteHandoffItems(programPath, QStringLiteral("DELETE"));
     DeleteFileForce(packageListPath_);
     RemoveEmptyDirectories(directories);

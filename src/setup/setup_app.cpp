@@ -1,5 +1,8 @@
 #include "setup/setup_app.h"
 
+#include <QApplication>
+#include <new>
+
 #include "platform/dos_path.h"
 #include "platform/ini_file.h"
 #include "platform/installation.h"
@@ -7,18 +10,45 @@
 #include "platform/messages.h"
 #include "platform/module_table.h"
 #include "platform/string_table.h"
+#include "setup/setup_about_dlg.h"
 #include "setup/setup_errors.h"
 #include "shared/app_paths.h"
 #include "shared/dos_file.h"
 #include "shared/error_report.h"
+#include "shared/pictures.h"
 
 namespace setup {
 namespace {
 
 constexpr unsigned kProductCodeString = 61411;
 constexpr int kLibraryNameLimit = 14;
+constexpr int kProductStringLimit = 254;
+const QString kProductIconName = QStringLiteral("IDI_APP_ICON");
 
 }  // namespace
+
+QString CSetupApp::LoadProductString(unsigned id) {
+    return LoadResString(id).left(kProductStringLimit);
+}
+
+int CSetupApp::GetProductCode() {
+    return LoadProductString(kProductCodeString).toInt();
+}
+
+QIcon CSetupApp::LoadProductIcon() {
+    return LoadIconResource(kProductIconName);
+}
+
+void CSetupApp::OnAppAbout(QWidget* parent) {
+    CSetupAboutDlg dialog(LoadProductIcon(), parent);
+    dialog.exec();
+}
+
+int CSetupApp::ExitInstance() {
+    delete frame_;
+    SetProductLibrary(nullptr);
+    return 0;
+}
 
 bool CSetupApp::LoadResourceDll(const QString& hostDirectory) {
     QString zovIni = hostDirectory;
@@ -49,7 +79,7 @@ bool CSetupApp::InitInstance(const QStringList& arguments) {
     SetHostDirectory(host);
     if (!LoadResourceDll(host)) return false;
 
-    const int productCode = LoadResString(kProductCodeString).toInt();
+    const int productCode = GetProductCode();
     std::unique_ptr<platform::Installation> installation =
         platform::Installation::Open(platform::InstallMode::Install, productCode, host);
     if (!installation) {
@@ -68,7 +98,12 @@ bool CSetupApp::InitInstance(const QStringList& arguments) {
         platform::MessageBox(nullptr, QStringLiteral("Run SETUP.EXE."), QString(), platform::MB_OK);
         return false;
     }
-    frame_ = new CMainFrame(commandLine, host);
+    QApplication::setWindowIcon(LoadProductIcon());
+    frame_ = new (std::nothrow) CMainFrame(commandLine, host);
+    if (!frame_) {
+        platform::MessageBox(nullptr, QStringLiteral("Out of Memory"), QString(), platform::MB_OK);
+        return false;
+    }
     platform::PostMessage(frame_, commandLine.dataUpdate ? kMsgInstallWorkstation : kMsgStartSetup);
     return true;
 }

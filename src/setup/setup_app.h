@@ -7,6 +7,7 @@
 // the frame destroys itself at the exit command.
 #pragma once
 
+#include <QIcon>
 #include <QPointer>
 #include <QStringList>
 
@@ -18,7 +19,18 @@ class CSetupApp {
 public:
     // arguments: the command line without the program's name.
     bool InitInstance(const QStringList& arguments);
+    // Lets the product library go; the program's exit code.
+    int ExitInstance();
     CMainFrame* frame() const { return frame_; }
+
+    // A string of the product library, at most 254 characters; empty when it has none.
+    static QString LoadProductString(unsigned id);
+    // The product code (product string 61411).
+    static int GetProductCode();
+    // The product's icon, null when the library has none.
+    static QIcon LoadProductIcon();
+    // The About box, modal over the parent.
+    static void OnAppAbout(QWidget* parent);
 
 private:
     bool LoadResourceDll(const QString& hostDirectory);

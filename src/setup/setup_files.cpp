@@ -106,6 +106,50 @@ QStringList ReadRelativeFiles(const QString& iniPath, const QString& section, co
     return paths;
 }
 
+bool AddCopyListFiles(const QString& copyListPath, const QString& section, const QStringList& files,
+                      bool shared, bool data) {
+    const QString list = QStringLiteral("COPYLIST");
+    const int sections =
+        std::clamp(platform::GetProfileInt(copyListPath, list, QStringLiteral("NumberOfSections"), 0), 0,
+                   kListEntryLimit);
+    bool listed = false;
+    for (int n = 1; n <= sections && !listed; ++n)
+        listed = IsText(Read(copyListPath, list, QStringLiteral("Section%1").arg(n), QString(), kEntryLimit),
+                        section);
+    bool written = true;
+    if (!listed) {
+        written = platform::WriteProfileString(copyListPath, list,
+                                               QStringLiteral("Section%1").arg(sections + 1), section) &&
+                  platform::WriteProfileString(copyListPath, list, QStringLiteral("NumberOfSections"),
+                                               QString::number(sections + 1)) &&
+                  platform::WriteProfileString(copyListPath, section, QStringLiteral("Shared"),
+                                               shared ? kTrue : kFalse);
+    }
+    int count = FileCount(copyListPath, section);
+    QStringList present;
+    for (int n = 1; n <= count; ++n)
+        present.append(Read(copyListPath, section, QStringLiteral("File%1").arg(n), QString(), kEntryLimit));
+    for (const QString& file : files) {
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < present.size() && at < 0; ++i) {
+            if (IsText(present[i], file)) at = i;
+        }
+        if (at < 0) {
+            at = count++;
+            present.append(file);
+            written =
+                written &&
+                platform::WriteProfileString(copyListPath, section, QStringLiteral("File%1").arg(count),
+                                             file) &&
+                platform::WriteProfileString(copyListPath, section, kNumberOfFiles, QString::number(count));
+        }
+        written = written &&
+                  platform::WriteProfileString(
+                      copyListPath, section, QStringLiteral("File%1Data").arg(at + 1), data ? kTrue : kFalse);
+    }
+    return written;
+}
+
 bool RecordInstalledFile(const QString& packageListPath, const QString& path, bool shared, bool maximum) {
     const QString section = (maximum ? QStringLiteral("Maximum ") : QString()) +
                             (shared ? QStringLiteral("Shared Files") : QStringLiteral("Application Files"));

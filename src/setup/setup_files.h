@@ -51,6 +51,14 @@ QStringList ReadNumberedFiles(const QString& iniPath, const QString& section);
 QStringList ReadRelativeFiles(const QString& iniPath, const QString& section, const QString& directory,
                               bool allowPattern);
 
+// Adds files to a section of a copy list, as the host's setup and the viewer's disc library write it:
+// the section joins the [COPYLIST] list (NumberOfSections, Section<n>) when it is not listed yet and
+// then gets its Shared default; each file not yet in it (compared without regard to case) is
+// appended, raising NumberOfFiles; File<n>Data says whether a data update copies it. False when a
+// write failed.
+bool AddCopyListFiles(const QString& copyListPath, const QString& section, const QStringList& files,
+                      bool shared, bool data);
+
 // Appends a file to a package-list section ("Maximum " when maximum, then "Shared Files" or
 // "Application Files"): NumberOfFiles raised, then File<n>.
 bool RecordInstalledFile(const QString& packageListPath, const QString& path, bool shared, bool maximum);

@@ -49,4 +49,19 @@ private:
     bool cancelled_ = false;
 };
 
+// The copier's box (template 109) and the deleter's (template 110).
+class CSetupCopyProgressDlg : public SetupProgressDlg {
+    Q_OBJECT
+
+public:
+    explicit CSetupCopyProgressDlg(QWidget* frame) : SetupProgressDlg(Kind::Copy, frame) {}
+};
+
+class CDeleteProgressDlg : public SetupProgressDlg {
+    Q_OBJECT
+
+public:
+    explicit CDeleteProgressDlg(QWidget* frame) : SetupProgressDlg(Kind::Delete, frame) {}
+};
+
 }  // namespace setup

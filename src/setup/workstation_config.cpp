@@ -7,6 +7,7 @@
 #include "platform/ini_file.h"
 #include "platform/installation.h"
 #include "setup/copy_file.h"
+#include "setup/main_frame.h"
 #include "setup/path_helpers.h"
 #include "setup/setup_errors.h"
 #include "setup/setup_files.h"
@@ -150,7 +151,7 @@ void EnsureCdAudioDriver() {
         platform::WriteProfileString(ini, section, key, QStringLiteral("mcicda.drv"));
 }
 
-QString EnsureOptionMinimum(const QString& options, const QString& key, const QString& minimum) {
+QString CMainFrame::EnsureOptionMinimum(const QString& options, const QString& key, const QString& minimum) {
     const qsizetype at = options.indexOf(key);
     if (at < 0) return key + minimum + u' ' + options;
     const qsizetype valueStart = at + key.size();
@@ -162,7 +163,7 @@ QString EnsureOptionMinimum(const QString& options, const QString& key, const QS
     return raised;
 }
 
-void AdjustBtrieveOptions(const QString& btiIni) {
+void CMainFrame::AdjustBtrieveOptions(const QString& btiIni) {
     if (platform::GetProfileInt(btiIni, kBtrieve, QStringLiteral("tasks"), kDefaultTasks) != 0)
         platform::WriteProfileString(btiIni, kBtrieve, QStringLiteral("tasks"),
                                      QString::number(kDefaultTasks));
@@ -180,8 +181,8 @@ QString RaiseClientOptions(const QString& options) {
     constexpr std::array kMinimums = {Minimum{"/f:", "20"}, Minimum{"/h:", "20"}, Minimum{"/l:", "20"},
                                       Minimum{"/t:", "15"}, Minimum{"/m:", "512"}};
     for (const Minimum& minimum : kMinimums)
-        raised =
-            EnsureOptionMinimum(raised, QString::fromLatin1(minimum.key), QString::fromLatin1(minimum.value));
+        raised = CMainFrame::EnsureOptionMinimum(raised, QString::fromLatin1(minimum.key),
+                                                 QString::fromLatin1(minimum.value));
     if (!raised.contains(QStringLiteral("/o"))) raised.prepend(QStringLiteral("/o "));
     return raised;
 }
@@ -193,7 +194,7 @@ void UpdateBtrieveSettings(const SetupSession& session) {
         const uint32_t status = CopyFileKeepTime(source, workstationFile);
         if (status != kCopyOk) ReportCopyOnce(session, status, source, workstationFile);
     } else {
-        AdjustBtrieveOptions(workstationFile);
+        CMainFrame::AdjustBtrieveOptions(workstationFile);
     }
     const QString key = QStringLiteral("SharingOnLocalFiles");
     const QString sharing =

@@ -26,12 +26,10 @@ void RemoveLibrariesBesideOlderViewer();
 // SYSTEM.INI [mci] CDAudio=mcicda.drv when it is empty.
 void EnsureCdAudioDriver();
 // BTI.INI of the Windows directory: copied from the host when missing, else its options raised to
-// their minimums; SharingOnLocalFiles becomes MultiEngine in both cases.
+// their minimums (CMainFrame::AdjustBtrieveOptions); SharingOnLocalFiles becomes MultiEngine in both
+// cases.
 void UpdateBtrieveSettings(const SetupSession& session);
-void AdjustBtrieveOptions(const QString& btiIni);
 // The client options lower-cased, each option raised to its minimum and "/o" put in front when absent.
 QString RaiseClientOptions(const QString& options);
-// The option text with the key's value raised to at least the minimum, or the key put in front.
-QString EnsureOptionMinimum(const QString& options, const QString& key, const QString& minimum);
 
 }  // namespace setup

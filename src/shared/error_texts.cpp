@@ -53,8 +53,14 @@ std::optional<QString> ErrorText(uint16_t source, uint32_t number) {
         return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
     }
     // Only numbers inside the source's own run of identifiers: a larger number (or an unknown
-    // source) would otherwise wrap into another source's texts, or into unrelated strings.
+    // source) would otherwise wrap into another source's texts, or into unrelated strings. The one
+    // exception is the setup program's copy messages, which it reports as Program Local errors whose
+    // numbers lead into the Workstation Setup texts.
     const uint32_t first = source == kSourceIndex ? kIndexFirstNumber : 0;
-    if (source >= kTableSources || number < first || number - first >= kIdsPerSource) return std::nullopt;
+    const uint32_t setupFirst = kIdsPerSource * (kSourceWorkstationSetup - kSourceProgram);
+    const bool setupCopyMessage =
+        source == kSourceProgram && number >= setupFirst && number - setupFirst < kIdsPerSource;
+    if (source >= kTableSources || number < first || (number - first >= kIdsPerSource && !setupCopyMessage))
+        return std::nullopt;
     return platform::ProgramStrings().get(ErrorTextResourceId(source, number));
 }

@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "data/product_family.h"
 #include "platform/dos_path.h"
 #include "platform/module_table.h"
+#include "platform/running_program.h"
 #include "platform/version_block.h"
 #include "shared/dialog_style.h"
+#include "shell/main_frame.h"
 #include "shell/zov_app.h"
 
 ZOV_EMBED_VERSION_BLOCK();
@@ -29,10 +32,19 @@ int main(int argc, char** argv) {
     if (argc > 0) SetProgramDirectoryFrom(argv[0]);
     ApplyDialogStyle();
 
+    // Announced from the start, so that setup finds the viewer while it starts, too.
+    const ProductRow* viewer = ProductAt(FindProductIndex(kViewerProductId));
+    platform::RunningProgram running(QString::fromLatin1(viewer ? viewer->executable : "ZOV.EXE"));
     CZovApp app;
     int code = 1;
     if (app.InitInstance()) {
         QObject::connect(&app, &CZovApp::frameDestroyed, &qt, &QCoreApplication::quit);
+        QObject::connect(&running, &platform::RunningProgram::raiseRequested, &app, [&app] {
+            if (QWidget* frame = app.MainFrame()) {
+                frame->raise();
+                frame->activateWindow();
+            }
+        });
         code = QApplication::exec();
     }
     const int exitCode = app.ExitInstance();

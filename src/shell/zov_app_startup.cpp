@@ -10,6 +10,7 @@
 #include "data/product_configuration.h"
 #include "data/product_family.h"
 #include "data/product_list.h"
+#include "data/user_list.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
@@ -149,7 +150,11 @@ bool CZovApp::InitInstance() {
     } else {
         frame_->show();
     }
-    if (configuration.IsNetworkWorkstation()) CheckDataUpdate();
+    if (configuration.IsNetworkWorkstation()) {
+        // The slot shows this workstation in every User List for as long as it runs.
+        HoldUsageSlot();
+        CheckDataUpdate();
+    }
     if (DiscLibGetDataPathCount(GetDiscLibrary()) == 0) {
         platform::MessageBox(
             frame_.get(),

@@ -69,7 +69,7 @@ TEST_F(FileCopierTest, CopiesByKindIntoSubDirectoriesAndRecordsThem) {
     ASSERT_TRUE(Write("C:\\HOST\\HELP\\ZOV.HLP", "help"));
     ASSERT_TRUE(Write("C:\\HOST\\COMMON.DLL", Program(1, 0)));
     ASSERT_TRUE(Write("C:\\HOST\\FONTS\\VYT.FON", "font"));
-    CFileCopier copier(true, nullptr, kPackList);
+    CFileCopier copier(true, nullptr, PackageListRecorder(kPackList));
     const QList<CopyEntry> entries = {{"ZOV.EXE", kKindProgram, false},
                                       {"HELP\\ZOV.HLP", kKindProgram, false},
                                       {"COMMON.DLL", kKindShared, true},
@@ -94,7 +94,7 @@ TEST_F(FileCopierTest, KeepingANewerInstalledFileStillRecordsIt) {
     ASSERT_TRUE(Write("C:\\WS\\ZOV.INI", "old"));
     Age("C:\\HOST\\ZOV.INI", 9);
     platform::MessageBoxScript::answer(platform::IDYES);
-    CFileCopier copier(false, nullptr, kPackList);
+    CFileCopier copier(false, nullptr, PackageListRecorder(kPackList));
     ASSERT_TRUE(copier.CopyFileList("Copying Files",
                                     {{"A.DLL", kKindProgram, false}, {"ZOV.INI", kKindProgram, false}}, kHost,
                                     kStation, false));
@@ -109,7 +109,7 @@ TEST_F(FileCopierTest, KeepingANewerInstalledFileStillRecordsIt) {
 }
 
 TEST_F(FileCopierTest, MissingSourceAndAbortFailTheList) {
-    CFileCopier copier(false, nullptr, kPackList);
+    CFileCopier copier(false, nullptr, PackageListRecorder(kPackList));
     EXPECT_FALSE(
         copier.CopyFileList("Copying Files", {{"GONE.EXE", kKindProgram, false}}, kHost, kStation, false));
     ASSERT_EQ(Shown().size(), 1);
@@ -131,7 +131,7 @@ TEST_F(FileCopierTest, MissingSourceAndAbortFailTheList) {
 
 TEST_F(FileCopierTest, CancelStopsBeforeTheNextFileWithoutAMessage) {
     ASSERT_TRUE(Write("C:\\HOST\\A.EXE", "a"));
-    CFileCopier copier(true, nullptr, QString());
+    CFileCopier copier(true, nullptr, {});
     // The press waits in the queue until the copier looks at the box before its first file.
     QTimer::singleShot(0, copier.dialog(), [&copier] { copier.dialog()->reject(); });
     EXPECT_FALSE(

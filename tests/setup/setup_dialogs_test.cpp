@@ -3,10 +3,14 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <QLabel>
 #include "platform/file_system.h"
+
 #include "platform/messages.h"
+#include "platform/running_program.h"
 #include "platform/string_table.h"
 #include "setup/main_frame.h"
+#include "setup/setup_about_dlg.h"
 #include "setup/setup_options_dlg.h"
 #include "setup/workstation_setup_dlg.h"
 #include "setup_fixture.h"
@@ -53,6 +57,43 @@ TEST_F(SetupDialogsTest, RemovalIsOfferedOnlyWithTheSharedIniAndAsksFirst) {
     dialog.accept();
     EXPECT_EQ(dialog.choice(), CSetupOptionsDlg::Choice::Remove);
     EXPECT_EQ(Shown(), QStringList({"Are you sure?", "Are you sure?"}));
+}
+
+TEST_F(SetupDialogsTest, TheInteractiveStartRefusesWhileTheViewerRuns) {
+    InstallProductLibrary();
+    SetProductLibrary(platform::ResourceLibrary::Load("C:\\HOST\\RVKRES.DLL"));
+    ASSERT_TRUE(platform::MakeDirectory("C:\\WINDOWS\\TEMP"));
+    Ini("C:\\WINDOWS\\TEMP\\QNZWSPRG.INI", "STATUS", "Return", "2");
+    const platform::RunningProgram viewer("zov.exe");
+    ASSERT_TRUE(viewer.isAnnounced());
+    QPointer<CMainFrame> frame = new CMainFrame(SetupCommandLine{1, false}, "C:\\HOST");
+    platform::PostMessage(frame, kMsgStartSetup);
+    EXPECT_TRUE(testing_support::WaitUntil([&] { return frame.isNull(); }));
+    EXPECT_EQ(Shown(), QStringList({"Please shut down application before running setup."}));
+    // Nothing was opened or written: the hand-off keeps what it had.
+    EXPECT_EQ(platform::GetProfileString("C:\\WINDOWS\\TEMP\\QNZWSPRG.INI", "STATUS", "Return"), "2");
+    SetProductLibrary(nullptr);
+}
+
+TEST_F(SetupDialogsTest, TheAboutCommandShowsTheVersion) {
+    InstallProductLibrary();
+    SetProductLibrary(platform::ResourceLibrary::Load("C:\\HOST\\RVKRES.DLL"));
+    QString shown;
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &shown] {
+        auto* dialog = qobject_cast<CSetupAboutDlg*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        poll->deleteLater();
+        shown = dialog->windowTitle() + u'|' + dialog->findChild<QLabel*>("versionText")->text();
+        dialog->accept();
+    });
+    poll->start(10);
+    QPointer<CMainFrame> frame = new CMainFrame(SetupCommandLine{1, false}, "C:\\HOST");
+    platform::PostCommand(frame, kCommandAppAbout);
+    EXPECT_TRUE(testing_support::WaitUntil([&] { return !shown.isEmpty(); }));
+    EXPECT_EQ(shown, "About Setup|Setup Application Version 1.40");
+    delete frame;
+    SetProductLibrary(nullptr);
 }
 
 TEST_F(SetupDialogsTest, CancellingTheInteractiveStartLeavesReturnZero) {

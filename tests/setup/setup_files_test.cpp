@@ -81,6 +81,24 @@ TEST_F(SetupFilesTest, AHugeCountIsBounded) {
     EXPECT_EQ(ReadNumberedFiles(list, "Program Files"), QStringList({"OLD.EXE"}));
 }
 
+TEST_F(SetupFilesTest, CopyListWriterListsTheSectionOnceAndEachFileOnce) {
+    const QString index = QStringLiteral("Maximum Index Files");
+    Ini(kCopyList, "COPYLIST", "NumberOfSections", "1");
+    Ini(kCopyList, "COPYLIST", "Section1", kSection);
+    ASSERT_TRUE(AddCopyListFiles(kCopyList, index, {"VYD\\INDEX43.IDX", "VYD\\VEHICLE.DAT"}, false, true));
+    // Again, with one file new and one known in another case: the known one keeps its place.
+    ASSERT_TRUE(AddCopyListFiles(kCopyList, index, {"vyd\\vehicle.dat", "VYI\\INDEX43.IDX"}, false, false));
+    EXPECT_EQ(platform::GetProfileString(kCopyList, "COPYLIST", "NumberOfSections"), "2");
+    EXPECT_EQ(platform::GetProfileString(kCopyList, "COPYLIST", "Section2"), index);
+    EXPECT_EQ(platform::GetProfileString(kCopyList, index, "Shared"), "FALSE");
+    EXPECT_EQ(ReadNumberedFiles(kCopyList, index),
+              QStringList({"VYD\\INDEX43.IDX", "VYD\\VEHICLE.DAT", "VYI\\INDEX43.IDX"}));
+    // What the workstation setup reads back: a data update takes the files still marked as data.
+    CopySectionRead update;
+    ReadCopySection(kCopyList, index, kKindIndex, true, update);
+    EXPECT_EQ(Files(update.entries), QStringList({"VYD\\INDEX43.IDX"}));
+}
+
 TEST_F(SetupFilesTest, PackageListAndHandoffIni) {
     const QString packList = QStringLiteral("C:\\WS\\PACKLIST.INI");
     ASSERT_TRUE(platform::MakeDirectory("C:\\WS"));

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -10,6 +12,7 @@
 #include "setup/command_line.h"
 #include "setup/main_frame.h"
 #include "setup/setup_files.h"
+#include "setup/setup_progress_dlg.h"
 #include "setup/workstation_setup_dlg.h"
 #include "setup_fixture.h"
 #include "shared/app_paths.h"
@@ -134,6 +137,68 @@ TEST_F(SetupProceduresTest, DataUpdateCopiesTheDataEntriesAndWritesTheConfigurat
     EXPECT_EQ(platform::GetProfileString("ZOVSETUP.INI", "Varokin", "VersionNumber"), "2.00.001");
     EXPECT_EQ(platform::GetProfileString(kHandoff, "STATUS", "Return"), "1");
     EXPECT_FALSE(platform::GetProfileKeys(kHandoff, "Parameters").contains("Type"));
+}
+
+// A data update that stops, by a failed copy half-way through its list or by Cancel, leaves every
+// installed file whole, the hand-off's Return and the workstation's sequence numbers as they were:
+// the next start of the viewer runs the update again.
+TEST_F(SetupProceduresTest, AFailedOrCancelledUpdateLeavesTheWorkstationAsItWas) {
+    Ini(kShared, "Paths", "WorkstationDirectory", "C:\\WS");
+    Ini(kShared, "Setup", "Minimum", "FALSE");
+    Ini(kShared, "VYD", "SequenceNumber", "0006");
+    Ini(kHandoff, "STATUS", "Return", "2");
+    Ini(kCopyList, "Minimum Program Files", "NumberOfFiles", "3");
+    Ini(kCopyList, "Minimum Program Files", "File1", "A.IDX");
+    Ini(kCopyList, "Minimum Program Files", "File1Data", "TRUE");
+    Ini(kCopyList, "Minimum Program Files", "File3", "DATA.IDX");
+    Ini(kCopyList, "Minimum Program Files", "File3Data", "TRUE");
+    Ini(kCopyList, "Minimum Program Files", "File2", "");
+    ASSERT_TRUE(Write("C:\\HOST\\A.IDX", "new a"));
+    ASSERT_TRUE(Write("C:\\WS\\A.IDX", "old a"));
+    ASSERT_TRUE(Write("C:\\WS\\DATA.IDX", "old data"));
+    ASSERT_TRUE(Write("C:\\WS\\INDEXES\\VEH.IDX", "old index"));
+    // The installed files are older than the host's, so that they are replaced without a question.
+    for (const char* installed : {"C:\\WS\\A.IDX", "C:\\WS\\DATA.IDX", "C:\\WS\\INDEXES\\VEH.IDX"}) {
+        QFile file(Real(QString::fromLatin1(installed)));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)), QFileDevice::FileModificationTime));
+    }
+    const auto unchanged = [] {
+        EXPECT_EQ(Read("C:\\WS\\DATA.IDX"), "old data");
+        EXPECT_EQ(Read("C:\\WS\\INDEXES\\VEH.IDX"), "old index");
+        EXPECT_EQ(platform::GetProfileString(kHandoff, "STATUS", "Return"), "2");
+        EXPECT_EQ(platform::GetProfileString(kShared, "VYD", "SequenceNumber"), "0006");
+    };
+
+    // The second file cannot be replaced: the first is in, the second and the index files stay.
+    ASSERT_TRUE(platform::SetFileAttributes("C:\\WS\\DATA.IDX", platform::kAttrReadOnly));
+    QPointer<CMainFrame> frame = new CMainFrame(Line(true), kHost);
+    Run(frame, kMsgInstallWorkstation);
+    ASSERT_FALSE(Shown().isEmpty());
+    EXPECT_TRUE(Shown()[0].contains("write protected")) << Shown().join(u'\n').toStdString();
+    EXPECT_EQ(Read("C:\\WS\\A.IDX"), "new a");
+    unchanged();
+
+    // Cancel in the progress box before the first file: nothing more is copied, nothing is said.
+    ASSERT_TRUE(platform::SetFileAttributes("C:\\WS\\DATA.IDX", 0));
+    ASSERT_TRUE(Write("C:\\HOST\\A.IDX", "newer a"));
+    platform::MessageBoxScript::begin();
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<CSetupCopyProgressDlg*>(window);
+            if (!progress || !progress->isVisible()) continue;
+            poll->deleteLater();
+            progress->reject();
+        }
+    });
+    poll->start(0);
+    frame = new CMainFrame(Line(true), kHost);
+    Run(frame, kMsgInstallWorkstation);
+    EXPECT_TRUE(Shown().isEmpty()) << Shown().join('\n').toStdString();
+    EXPECT_EQ(Read("C:\\WS\\A.IDX"), "new a");
+    unchanged();
 }
 
 TEST_F(SetupProceduresTest, MissingCopyListStopsBeforeOldFilesAreDeleted) {

@@ -72,6 +72,31 @@ DrivePlan PlanDrives(const QString& home, int discCount) {
     return plan;
 }
 
+bool WriteNetworkDrive(const QString& home, QChar letter, const QString& folder, QString* error) {
+    if (!CanNameFolder(folder)) {
+        *error = folder + QStringLiteral(": a folder name that machine.ini cannot hold");
+        return false;
+    }
+    if (!QDir().mkpath(home)) {
+        *error = home + QStringLiteral(": cannot be made");
+        return false;
+    }
+    const QString key(letter);
+    const auto edit = [&](platform::IniDocument& document) {
+        bool changed = false;
+        if (Text(document.value(kDrives, key).value_or(QString())) != folder)
+            changed |= document.setValue(kDrives, key, Stored(folder));
+        changed |= document.setValue(kDriveTypes, key, QStringLiteral("network"));
+        changed |= document.removeKey(kCdDevices, key);
+        return changed;
+    };
+    if (!platform::ModifyIniFile(MachineIni(home), edit)) {
+        *error = MachineIni(home) + QStringLiteral(": cannot be written");
+        return false;
+    }
+    return true;
+}
+
 bool WriteDrives(const QString& home, const QList<QChar>& letters, const QStringList& folders,
                  QString* error) {
     if (!QDir().mkpath(home)) {

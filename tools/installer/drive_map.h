@@ -26,6 +26,9 @@ bool CanNameFolder(const QString& folder);
 // Letters for the disc folders, from the home's machine.ini as it stands (only read).
 DrivePlan PlanDrives(const QString& home, int discCount);
 
+// Maps a folder as a network drive of the home's machine.ini (created with the home when missing).
+bool WriteNetworkDrive(const QString& home, QChar letter, const QString& folder, QString* error);
+
 // Writes the plan into the home's machine.ini (created with the home when missing); false with a
 // reason when it cannot be written or a folder cannot be named in it.
 bool WriteDrives(const QString& home, const QList<QChar>& letters, const QStringList& folders,

@@ -147,7 +147,8 @@ InstallResult Install(const InstallRequest& request) {
     };
     std::stable_sort(products.begin(), products.end(),
                      [&](const InstalledProduct& a, const InstalledProduct& b) { return rank(a) < rank(b); });
-    const std::optional<Layout> layout = WriteLocations(strings, products, &failures);
+    const std::optional<Layout> layout =
+        WriteLocations(strings, products, request.hostDirectory, request.indexFolder, &failures);
     if (layout) {
         for (const QString& directory :
              {layout->hostDirectory, layout->programDirectory, layout->indexDirectory,

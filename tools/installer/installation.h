@@ -30,6 +30,10 @@ struct InstallRequest {
     QString home;             // real folder
     QStringList discFolders;  // real folders, in drive order
     QString programsFolder;   // the build's bin folder: libraries and programs
+    // Where a fresh installation puts its host and program directory, and the folder of the index
+    // files in it (an existing installation keeps what its INI files name).
+    QString hostDirectory = QStringLiteral("C:\\ZOV");
+    QString indexFolder = QStringLiteral("INDEX");
 };
 
 struct InstallResult {

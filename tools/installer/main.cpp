@@ -1,11 +1,15 @@
-// zov-install: lays out a single-PC installation of the viewer from disc folders (see --help).
+// zov-install: lays out a single-PC installation of the viewer from disc folders, or the host and
+// the workstations of a network installation (see --help).
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 
 #include "installation.h"
+#include "network_host.h"
 #include "platform/machine.h"
 #include "platform/message_box.h"
+#include "workstation.h"
 
 namespace {
 
@@ -20,10 +24,28 @@ const char* const kDescription =
     "button for each category the discs name that no button names yet.\n"
     "\n"
     "A folder that is no disc stops the run with one line on the error output, exit status 1, and\n"
-    "nothing changed. The libraries and programs are taken from the folder of this program.";
+    "nothing changed. The libraries and programs are taken from the folder of this program.\n"
+    "\n"
+    "--host SHARED lays out a network host instead: the host directory SHARED/ZOV, drive N:\\ZOV of\n"
+    "every workstation, with the programs, the index files and the workstation setup's lists.\n"
+    "--workstation SHARED makes DIR a workstation of that host (the discs given become its CD-ROM\n"
+    "drives), runs the workstation setup, which installs, updates or removes it, and adds or removes\n"
+    "its desktop entries in $XDG_DATA_HOME/applications. See docs/network.md.";
 
 void Print(FILE* stream, const QString& line) {
     std::fprintf(stream, "%s\n", qPrintable(line));
+}
+
+int Finish(const installer::InstallResult& result) {
+    for (const platform::MessageBoxRecord& box : platform::MessageBoxScript::shown())
+        Print(stderr, QStringLiteral("zov-install: ") + QString(box.text).replace(u'\n', u' '));
+    if (!result.error.isEmpty()) {
+        Print(stderr, QStringLiteral("zov-install: ") + result.error);
+        return 1;
+    }
+    for (const QString& note : result.notes)
+        Print(stdout, note);
+    return 0;
 }
 
 }  // namespace
@@ -37,24 +59,55 @@ int main(int argc, char** argv) {
     const QCommandLineOption homeOption(QStringLiteral("home"), QStringLiteral("The installation folder."),
                                         QStringLiteral("DIR"));
     parser.addOption(homeOption);
+    const QCommandLineOption hostOption(QStringLiteral("host"), QStringLiteral("Lay out a network host."),
+                                        QStringLiteral("SHARED"));
+    const QCommandLineOption workstationOption(QStringLiteral("workstation"),
+                                               QStringLiteral("Set up a workstation of a network host."),
+                                               QStringLiteral("SHARED"));
+    const QCommandLineOption nameOption(QStringLiteral("name"),
+                                        QStringLiteral("The workstation's user, for the User List."),
+                                        QStringLiteral("NAME"));
+    const QCommandLineOption slotsOption(QStringLiteral("slots"),
+                                         QStringLiteral("Workstations the User List shows (default 10)."),
+                                         QStringLiteral("N"), QStringLiteral("10"));
+    parser.addOptions({hostOption, workstationOption, nameOption, slotsOption});
     parser.addPositionalArgument(QStringLiteral("DISC"), QStringLiteral("A disc folder or mount point."),
                                  QStringLiteral("DISC..."));
     parser.process(app);
 
+    const QString home = parser.isSet(homeOption) ? parser.value(homeOption) : platform::DefaultHome();
+    if (parser.isSet(workstationOption)) {
+        // The workstation setup asks and tells the user itself; only the installer's own steps are quiet.
+        installer::WorkstationRequest request;
+        request.home = home;
+        request.sharedFolder = parser.value(workstationOption);
+        request.discFolders = parser.positionalArguments();
+        request.userName = parser.value(nameOption);
+        platform::MessageBoxScript::begin();
+        installer::InstallResult prepared = installer::PrepareWorkstation(request);
+        if (const int code = Finish(prepared); code != 0) return code;
+        platform::MessageBoxScript::end();
+        if (installer::RunWorkstationSetup(home) < 0) {
+            Print(stderr, QStringLiteral("zov-install: the workstation setup program could not be started"));
+            return 1;
+        }
+        return Finish(installer::ApplyHandoff(home, installer::DefaultApplicationsFolder()));
+    }
+
     // The layers below may want to ask or tell something: here that becomes a line of output.
     platform::MessageBoxScript::begin();
+    if (parser.isSet(hostOption)) {
+        installer::HostRequest request;
+        request.home = home;
+        request.sharedFolder = parser.value(hostOption);
+        request.discFolders = parser.positionalArguments();
+        request.programsFolder = QCoreApplication::applicationDirPath();
+        request.slotCount = std::clamp(parser.value(slotsOption).toInt(), 1, 999);
+        return Finish(installer::InstallHost(request));
+    }
     installer::InstallRequest request;
-    request.home = parser.isSet(homeOption) ? parser.value(homeOption) : platform::DefaultHome();
+    request.home = home;
     request.discFolders = parser.positionalArguments();
     request.programsFolder = QCoreApplication::applicationDirPath();
-    const installer::InstallResult result = installer::Install(request);
-    for (const platform::MessageBoxRecord& box : platform::MessageBoxScript::shown())
-        Print(stderr, QStringLiteral("zov-install: ") + QString(box.text).replace(u'\n', u' '));
-    if (!result.error.isEmpty()) {
-        Print(stderr, QStringLiteral("zov-install: ") + result.error);
-        return 1;
-    }
-    for (const QString& note : result.notes)
-        Print(stdout, note);
-    return 0;
+    return Finish(installer::Install(request));
 }

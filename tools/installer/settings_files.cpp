@@ -9,8 +9,6 @@ namespace installer {
 
 namespace {
 
-const QString kDefaultHost = QStringLiteral("C:\\ZOV");
-const QString kIndexFolder = QStringLiteral("INDEX");
 const QString kTrue = QStringLiteral("TRUE");
 const QString kFalse = QStringLiteral("FALSE");
 const QString kPaths = QStringLiteral("Paths");
@@ -86,12 +84,13 @@ QString UsableDirectory(const QString& dosPath) {
 }
 
 std::optional<Layout> WriteLocations(const ProductStrings& strings, const QList<InstalledProduct>& products,
+                                     const QString& hostDirectory, const QString& indexFolder,
                                      QStringList* failures) {
     const int row = FindProductIndex(kViewerProductId);
     IniEdits family(GetProductFamilyIni(row), failures);
     const QString product = GetProductSection(row);
-    family.addMissing(product, GetKeyName(kKeyProgramPath, false), kDefaultHost);
-    family.addMissing(product, GetKeyName(kKeyHostPath, false), kDefaultHost);
+    family.addMissing(product, GetKeyName(kKeyProgramPath, false), hostDirectory);
+    family.addMissing(product, GetKeyName(kKeyHostPath, false), hostDirectory);
 
     Layout layout;
     layout.hostDirectory = UsableDirectory(family.value(product, GetKeyName(kKeyHostPath, false)));
@@ -107,7 +106,7 @@ std::optional<Layout> WriteLocations(const ProductStrings& strings, const QList<
     const QString& section = layout.setupSection;
     setup.addMissing(section, QStringLiteral("WorkstationFile"), layout.sharedIni);
     setup.addMissing(section, QStringLiteral("ProgramPath"), layout.programDirectory);
-    setup.addMissing(section, QStringLiteral("IndexPath"), JoinPath(layout.hostDirectory, kIndexFolder));
+    setup.addMissing(section, QStringLiteral("IndexPath"), JoinPath(layout.hostDirectory, indexFolder));
     setup.addMissing(section, QStringLiteral("AllowPathMod"), kTrue);
     setup.addMissing(section, QStringLiteral("Lumenar"), HasLumenarHelp(products) ? kTrue : kFalse);
     setup.set(section, QStringLiteral("VersionNumber"), PackageVersion());

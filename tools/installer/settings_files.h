@@ -14,8 +14,10 @@ namespace installer {
 
 // Writes the INI files of the Windows directory (family, setup and shared INI) and gives the places
 // they name; nothing when a place names no usable directory (the reason is in failures). Needs the
-// installation's machine and the viewer's row of the product table.
+// installation's machine and the viewer's row of the product table. hostDirectory and indexFolder are
+// where a fresh installation puts them.
 std::optional<Layout> WriteLocations(const ProductStrings& strings, const QList<InstalledProduct>& products,
+                                     const QString& hostDirectory, const QString& indexFolder,
                                      QStringList* failures);
 // Writes ZOV.INI, HOST.INI, erreport.ini and QDCDREG.INI into the host directory, which exists.
 void WriteHostSettings(const Layout& layout, const ProductStrings& strings, QStringList* failures);
