@@ -201,7 +201,9 @@ bool CMainFrame::OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam, 
 }
 
 void CMainFrame::OnCommand(unsigned command) {
-    if (OnSetupCommand(command) || OnArticleCommand(command) || OnLinkCommand(command)) return;
+    if (OnSetupCommand(command) || OnArticleCommand(command) || OnLinkCommand(command) ||
+        OnLookupCommand(command))
+        return;
     switch (command) {
         case kCmdExitProgram:
             OnExitProgram();

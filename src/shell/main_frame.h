@@ -219,6 +219,11 @@ private:
     void OnLinkToArticle();
     void LinkBack(bool toOrigin);
     void FailedLinkOpen(int result);
+    // The look-up screens: bulletin filter and titles, PROM selection and information.
+    bool OnLookupCommand(unsigned command);
+    static bool IsLookupCommand(unsigned command);
+    void OnFilterTitles();
+    void OnDisplayTsbTitles();
     void PlaceArticleWindows();
     void AppendArticleViewItems(QMenu* view);
     QAction* AddMenuCommand(QMenu* menu, unsigned command, const QString& text);

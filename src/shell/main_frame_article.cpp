@@ -13,6 +13,7 @@
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
+#include "screens/bulletin/tsb_titles_dlg.h"
 #include "shared/app_paths.h"
 #include "shared/error_report.h"
 #include "shell/about_texts.h"
@@ -91,6 +92,8 @@ void CMainFrame::OnOpenArticle() {
     const NavigationState& navigation = g_navigationState;
     const CArticleLocator locator(navigation.chosenFileName, 0, pendingTitle_, navigation.chosenTitle,
                                   StoredPosition(), QString(), 0, false);
+    // An article opened from the bulletin titles screen goes back to it.
+    const bool fromBulletinTitles = qobject_cast<CTSBTitlesDlg*>(currentScreen_.data()) != nullptr;
     CArticleView* view = nullptr;
     const int result = CreateArticleWindows(false, &view);
     if (result == 1) {
@@ -99,8 +102,8 @@ void CMainFrame::OnOpenArticle() {
         const int initialList = platform::GetProfileInt(GetSharedIniPath(), QStringLiteral("Article"),
                                                         QStringLiteral("InitialList"), 1);
         view->OpenArticle(locator, initialList != 0);
-        const bool tsbList =
-            CurrentProductConfiguration().tsbEdition && g_currentVehicle.yearName != kTsbYearName;
+        const bool tsbList = fromBulletinTitles || (CurrentProductConfiguration().tsbEdition &&
+                                                    g_currentVehicle.yearName != kTsbYearName);
         repostCommand_ = tsbList ? kCmdDisplayTsbTitles : kCmdSections;
         return;
     }

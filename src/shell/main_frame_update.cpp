@@ -87,7 +87,8 @@ bool CMainFrame::IsCommandHandled(unsigned command) const {
         case kCmdLinkOriginal:
             return true;
         default:
-            return command >= kCmdFirstSaveVehicle && command <= kCmdLastSaveVehicle;
+            return IsLookupCommand(command) ||
+                   (command >= kCmdFirstSaveVehicle && command <= kCmdLastSaveVehicle);
     }
 }
 

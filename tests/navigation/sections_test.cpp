@@ -204,7 +204,9 @@ TEST_F(SectionsTest, TableOfContentsListsEverySectionsTitles) {
     ASSERT_EQ(Rows(categories), QStringList({"ENGINE", "BRAKES", "TOP TEN", "Table of Contents"}));
     ASSERT_TRUE(WaitUntil([&] { return categories->hasFocus(); }));
     Click(categories, "BRAKES");
-    EXPECT_EQ(Rows(List(screen.get(), CSectionsDialog::kSectionList)), QStringList({"BRAKES"}));
+    // Without buttons the bulletins section is listed with the others.
+    EXPECT_EQ(Rows(List(screen.get(), CSectionsDialog::kSectionList)),
+              QStringList({"BRAKES", "TECH SERVICE BULLETINS"}));
     EXPECT_EQ(Text(screen.get(), CSectionsDialog::kSectionsLabel), "Sections");
 
     frame.viewedCleared = 0;

@@ -67,6 +67,37 @@ SectionRows ListedSections(const std::vector<CodeNameEntry>& sections, int count
     return listed;
 }
 
+SectionRows ListedSectionsWithOwnScreens(const std::vector<CodeNameEntry>& sections, int count,
+                                         bool skipQuickFix) {
+    SectionRows listed;
+    for (int i = 0; i < count && i < int(sections.size()); ++i) {
+        const QString name = TrimmedName(sections[size_t(i)]);
+        if (skipQuickFix && Is(name, kQuickFixSection)) continue;
+        listed.rows << name;
+        listed.entries.push_back(i);
+    }
+    return listed;
+}
+
+OwnScreenSections FindOwnScreenSections(const std::vector<CodeNameEntry>& sections, int count) {
+    OwnScreenSections found;
+    for (int i = 0; i < count && i < int(sections.size()); ++i) {
+        const QString name = TrimmedName(sections[size_t(i)]);
+        found.prom = found.prom || Is(name, kPromSection);
+        found.bulletins = found.bulletins || Is(name, kBulletinSection);
+        found.quickFix = found.quickFix || Is(name, kQuickFixSection);
+        found.techTips = found.techTips || Is(name, kTechTipsSection);
+    }
+    return found;
+}
+
+int FindSectionBeginning(const std::vector<CodeNameEntry>& sections, int count, const QString& text) {
+    for (int i = 0; i < count && i < int(sections.size()); ++i) {
+        if (TrimmedName(sections[size_t(i)]).startsWith(text, Qt::CaseInsensitive)) return i;
+    }
+    return -1;
+}
+
 int FindSectionByText(const std::vector<CodeNameEntry>& sections, int count, const QString& text) {
     if (text.isEmpty()) return -1;
     int firstBeginning = -1;

@@ -7,8 +7,9 @@
 // both 12157 (category and section drop-downs).
 //
 // The sections of their own screens (ECM/PROM, TECH SERVICE BULLETINS, QUICK FIX, TECH TIPS) are
-// not listed: they belong to the bulletin and PROM screens. The positions that the screen keeps
-// (g_navigationState.sectionIndex) are those of g_pSectionList; rows map to them.
+// reached through buttons where the template has them, and listed as sections where it has none. The
+// positions that the screen keeps (g_navigationState.sectionIndex) are those of g_pSectionList; rows
+// map to them.
 #pragma once
 
 #include <QString>
@@ -43,6 +44,21 @@ struct SectionRows {
     int RowOf(int entry) const;
 };
 SectionRows ListedSections(const std::vector<CodeNameEntry>& sections, int count);
+// Every section, those of their own screens included, but QUICK FIX when skipQuickFix.
+SectionRows ListedSectionsWithOwnScreens(const std::vector<CodeNameEntry>& sections, int count,
+                                         bool skipQuickFix);
+
+// Which of the own-screen sections the category has, for their buttons.
+struct OwnScreenSections {
+    bool prom = false, bulletins = false, quickFix = false, techTips = false;
+};
+OwnScreenSections FindOwnScreenSections(const std::vector<CodeNameEntry>& sections, int count);
+inline const QString kPromSectionName = QStringLiteral("ECM/PROM");
+inline const QString kBulletinSectionName = QStringLiteral("TECH SERVICE BULLETINS");
+inline const QString kQuickFixSectionName = QStringLiteral("QUICK FIX");
+inline const QString kTechTipsSectionName = QStringLiteral("TECH TIPS");
+// The first section whose name begins with the text (case ignored); -1 none.
+int FindSectionBeginning(const std::vector<CodeNameEntry>& sections, int count, const QString& text);
 
 // The section that a chosen text names: one whose whole name equals it (case ignored) wins; else the
 // first whose name begins with it. -1 none.

@@ -6,17 +6,22 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <functional>
 
 #include "data/current_vehicle.h"
 #include "data/navigation_state.h"
+#include "data/product_configuration.h"
 #include "data/vehicle_index_files.h"
 #include "data/vehicle_lists.h"
 #include "documents/article/article_set.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
+#include "screens/bulletin/filter_titles_dlg.h"
+#include "screens/bulletin/title_opening.h"
 #include "screens/screen_support.h"
 #include "screens/sections/category_navigation.h"
 #include "screens/vehicle/vehicle_selection.h"
@@ -38,7 +43,7 @@ namespace {
 constexpr int kTitleListBottomGap = 20;
 constexpr int kTotalLabelSpacing = 4;
 constexpr int kSettingLength = 80;
-constexpr int kAutoLoadLength = 24;
+constexpr unsigned kPromSelectionScreenCommand = 32784;
 const QString kTableOfContents = QStringLiteral("Table of Contents");
 const QString kAllSections = QStringLiteral("All Sections");
 const QString kDebugArticleTitle = QStringLiteral("Debug Article link");
@@ -49,15 +54,6 @@ bool ScaleListItems(const QString& section) {
                                       QStringLiteral("TRUE"))
                .left(kSettingLength)
                .compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0;
-}
-
-// [Debug] ArticleAutoLoad of the shared INI opens a test article for every title.
-bool ArticleAutoLoad() {
-    const QString value =
-        platform::GetProfileString(GetSharedIniPath(), QStringLiteral("Debug"),
-                                   QStringLiteral("ArticleAutoLoad"), QStringLiteral("False"))
-            .left(kAutoLoadLength);
-    return !value.startsWith(QLatin1Char('F'), Qt::CaseInsensitive);
 }
 
 QString Trimmed(QString text) {
@@ -123,6 +119,22 @@ CSectionsDialog::CSectionsDialog(const QRect& screenRect, int templateId, QWidge
     if (auto* combo = qobject_cast<QComboBox*>(FindControl(this, kSectionCombo)))
         connect(combo, &QComboBox::activated, this, &CSectionsDialog::OnSectionChosen);
     connect(TitleList(), &QListWidget::itemClicked, this, &CSectionsDialog::OnTitleChosen);
+    const std::pair<int, std::function<void()>> buttons[] = {
+        {kBulletinsButton,
+         [this] {
+             OnBulletinButton(g_currentVehicle.makePrefix == 1 ? kListPrefixedBulletins : kListBulletins,
+                              kBulletinSectionName);
+         }},
+        {kQuickFixButton, [this] { OnBulletinButton(kListQuickFix, kQuickFixSectionName); }},
+        {kTechTipsButton, [this] { OnBulletinButton(kListTechTips, kTechTipsSectionName); }},
+        {kPromButton, [] { PostFrameCommand(kPromSelectionScreenCommand); }},
+    };
+    for (const auto& [id, handler] : buttons) {
+        if (auto* button = qobject_cast<QPushButton*>(FindControl(this, id)))
+            connect(button, &QPushButton::clicked, this, handler);
+    }
+    if (auto* prom = qobject_cast<CStateBitmapButton*>(FindControl(this, kPromButton)))
+        promButtonLoaded_ = prom->AutoLoad(kPromButton, this);
     auto* search = qobject_cast<QLineEdit*>(FindControl(this, kSearchEdit));
     connect(search, &QLineEdit::textChanged, this, &CSectionsDialog::OnSearchChanged);
     openPause_.setSingleShot(true);
@@ -285,12 +297,27 @@ void CSectionsDialog::FillSectionList() {
         OnSectionChosen();
         return;
     }
+    if (CurrentProductConfiguration().tsbEdition) {
+        for (const int id : {kTechTipsButton, kQuickFixButton}) {
+            if (QWidget* button = FindControl(this, id)) button->hide();
+        }
+    }
+    for (const int id : {kBulletinsButton, kTechTipsButton, kQuickFixButton}) {
+        if (QWidget* button = FindControl(this, id)) button->setEnabled(false);
+    }
+    if (QWidget* prom = FindControl(this, kPromButton)) prom->hide();
     if (state.categoryIndex < 0 || state.categoryIndex >= int(g_pCategoryList.size())) return;
     const int status =
         BuildCategorySectionList(g_pCategoryList[size_t(state.categoryIndex)].code, sectionCount_);
     if (status != 0) ReportListError(status);
     if (sectionCount_ <= 0) return;
-    sectionRows_ = ListedSections(g_pSectionList, sectionCount_);
+    // The template without buttons lists the special sections among the others.
+    const bool listsOwnScreens = categoriesOnScreen_ && !categoryCombo_ && !sectionCombo_;
+    sectionRows_ = listsOwnScreens
+                       ? ListedSectionsWithOwnScreens(g_pSectionList, sectionCount_,
+                                                      CurrentProductConfiguration().vehicleListFiles)
+                       : ListedSections(g_pSectionList, sectionCount_);
+    if (!listsOwnScreens) EnableOwnScreenButtons();
     if (sectionList_) {
         const QSignalBlocker quiet(sectionList_->ListWidget());
         sectionList_->ListWidget()->addItems(sectionRows_.rows);
@@ -302,14 +329,79 @@ void CSectionsDialog::FillSectionList() {
     }
 }
 
+void CSectionsDialog::EnableOwnScreenButtons() {
+    const OwnScreenSections found = FindOwnScreenSections(g_pSectionList, sectionCount_);
+    const std::pair<int, bool> buttons[] = {{kBulletinsButton, found.bulletins},
+                                            {kQuickFixButton, found.quickFix},
+                                            {kTechTipsButton, found.techTips}};
+    for (const auto& [id, present] : buttons) {
+        if (QWidget* button = FindControl(this, id)) button->setEnabled(present);
+    }
+    if (QWidget* prom = FindControl(this, kPromButton); prom && promButtonLoaded_ && found.prom) {
+        prom->setEnabled(true);
+        prom->show();
+    }
+}
+
+bool CSectionsDialog::OpenOwnScreenSection(const QString& name) {
+    if (name.compare(kPromSectionName, Qt::CaseInsensitive) == 0) {
+        PostFrameCommand(kPromSelectionScreenCommand);
+    } else if (name.compare(kBulletinSectionName, Qt::CaseInsensitive) == 0) {
+        OnBulletinButton(g_currentVehicle.makePrefix == 1 ? kListPrefixedBulletins : kListBulletins,
+                         kBulletinSectionName);
+    } else if (name.compare(kQuickFixSectionName, Qt::CaseInsensitive) == 0) {
+        OnBulletinButton(kListQuickFix, kQuickFixSectionName);
+    } else if (name.compare(kTechTipsSectionName, Qt::CaseInsensitive) == 0) {
+        OnBulletinButton(kListTechTips, kTechTipsSectionName);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void CSectionsDialog::OnBulletinButton(uint16_t listMode, const QString& sectionName) {
+    savedListMode_ = g_navigationState.listMode;
+    g_navigationState.listMode = listMode;
+    OpenFilteredList(sectionName);
+}
+
+void CSectionsDialog::OpenFilteredList(const QString& sectionName) {
+    NavigationState& state = g_navigationState;
+    const int found = FindSectionBeginning(g_pSectionList, sectionCount_, sectionName);
+    if (found < 0) {
+        state.listMode = savedListMode_;
+        if (QWidget* sections = SectionsControl()) sections->setFocus();
+        return;
+    }
+    state.sectionIndex = int16_t(found);
+    state.sectionTitle = sectionName;
+    if (Shell()) Shell()->EnableToolbar(0);
+    bool cancelled = true;
+    {
+        CFilterTitlesDlg filter(this);
+        filter.exec();
+        cancelled = filter.Cancelled();
+    }
+    if (Shell()) Shell()->EnableToolbar(1);
+    if (cancelled) {
+        TitleList()->clear();
+        state.listMode = savedListMode_;
+        if (QWidget* sections = SectionsControl()) sections->setFocus();
+        return;
+    }
+    state.lastTitleSelection = -1;
+    FillTitleList();
+    TitleList()->setFocus();
+}
+
 void CSectionsDialog::FillTitleList() {
     const WaitCursor wait;
     QListWidget* titles = TitleList();
     const QSignalBlocker quiet(titles);
     titles->clear();
-    titleList_->MeasureLineHeight(1);
+    titleList_->MeasureLineHeight(IsTwoLineTitleMode() ? 2 : 1);
     const uint16_t count = g_navigationState.titleCount;
-    for (const QString& row : ArticleTitleRows(count)) {
+    for (const QString& row : TitleRows(count)) {
         auto* item = new QListWidgetItem(row, titles);
         item->setData(Qt::UserRole, 0);
     }
@@ -400,6 +492,7 @@ void CSectionsDialog::OnSectionChosen() {
             state.sectionIndex = int16_t(found);
             state.sectionTitle = text;
         }
+        if (categoriesOnScreen_ && OpenOwnScreenSection(text)) return;
         state.lastTitleSelection = -1;
         if (Shell()) Shell()->ClearViewedTitles();
         state.titleCount = 0;
@@ -437,12 +530,14 @@ void CSectionsDialog::OpenSelectedTitle() {
         return;
     }
     SetCurrentArticleIndex(int16_t(i));
-    if (titles->item(i)->text().isEmpty() || state.titleCount < 1 || i >= int(g_pArticleList.size())) return;
-    QString fileName;
-    const ArticleTitleEntry& entry = g_pArticleList[size_t(i)];
-    if (ReadArticleIndexRecord(entry.articleNumber, state.listMode, fileName) != 0) return;
-    state.chosenTitle = Trimmed(entry.titleText().left(kArticleTitleLength));
-    state.chosenFileName = fileName;
+    const QString text = titles->item(i)->text();
+    if (text.isEmpty()) {
+        // An empty title stands for the bulletins.
+        OnBulletinButton(g_currentVehicle.makePrefix == 1 ? kListPrefixedBulletins : kListBulletins,
+                         kBulletinSectionName);
+        return;
+    }
+    if (!PrepareTitleOpening(i, text, this)) return;
     state.titleIndex = uint16_t(i);
     ShowWaitCursorUntilIdle();
     if (Shell()) Shell()->SetRecordNextArticle(true);
@@ -557,6 +652,6 @@ void CSectionsDialog::ScaleToScreen(const QRect& fitRect) {
     if (sectionList_) sectionList_->LoadFont();
     if (sectionComboBox_) sectionComboBox_->LoadFont();
     titleList_->LoadFont();
-    titleList_->MeasureLineHeight(1);
+    titleList_->MeasureLineHeight(IsTwoLineTitleMode() ? 2 : 1);
     StretchTitleList();
 }

@@ -9,6 +9,10 @@
 // selection from g_navigationState; the titles are built again only when titleCount is 0. Titles the
 // frame has seen opened are marked. List failures are reported (Index) and the screen shows what it has.
 //
+// The bulletins, Quick Fix and Tech Tips buttons (or, on the template without buttons, their sections)
+// run the filter box (screens/bulletin/filter_titles_dlg.h) and show the list it built; the PROM button
+// asks the frame for the PROM selection screen.
+//
 // Keys: Tab moves between the lists, the search edit and the buttons; the list keys work in the lists
 // and Enter or Space chooses; typing in the search edit selects the first title that begins with the
 // text; Escape in the titles goes back to the sections, elsewhere to the previous screen.
@@ -50,6 +54,10 @@ public:
     static constexpr int kTotalLabel = 264;
     static constexpr int kSectionCombo = 351;
     static constexpr int kCategoryCombo = 404;
+    static constexpr int kPromButton = 186;
+    static constexpr int kTechTipsButton = 187;
+    static constexpr int kQuickFixButton = 188;
+    static constexpr int kBulletinsButton = 189;
     static constexpr uint32_t kHelpContext = 0x20000 + kSectionsOnlyTemplate;
     // The pause after a title is chosen, in which a second click is refused.
     static constexpr int kOpenPauseMs = 2 * 250;
@@ -90,6 +98,11 @@ private:
     void SelectSectionRow(int entry);
     void SelectCategoryRow(int row);
     void StretchTitleList();
+    void EnableOwnScreenButtons();
+    // A chosen special section acts as its button does; false for any other name.
+    bool OpenOwnScreenSection(const QString& name);
+    void OnBulletinButton(uint16_t listMode, const QString& sectionName);
+    void OpenFilteredList(const QString& sectionName);
 
     std::unique_ptr<Ui::CSectionsDialog> sectionsUi_;
     std::unique_ptr<Ui::CSectionsLists> listsUi_;
@@ -108,4 +121,6 @@ private:
     std::unique_ptr<CDevTwoLineListBox> titleList_;
     ListKeyForwarder* keys_;
     QTimer openPause_;
+    uint16_t savedListMode_ = 0;
+    bool promButtonLoaded_ = false;
 };
