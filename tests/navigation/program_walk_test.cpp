@@ -1,0 +1,208 @@
+// The real program, installed as ./run installs it and started under Xvfb with openbox, walked by
+// keyboard alone from the front screen to an article and back, then left by Exit: each key must
+// change the screen, the usage log must name the opened article, and the program must end with
+// status 0 and leave no process behind. Skipped only when Xvfb, openbox or xdotool is missing.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <memory>
+
+#include "test_support.h"
+
+namespace {
+
+constexpr int kStartMs = 20000;
+constexpr int kStepMs = 15000;
+constexpr int kSettleMs = 2000;
+constexpr int kPollMs = 150;
+constexpr int kExitMs = 15000;
+// Rows at the bottom of the screen that hold the status bar, which keeps the last vehicle.
+constexpr int kStatusBarRows = 48;
+const QString kTitle = QStringLiteral("Varokin for Windows");
+const QString kFirstArticle = QStringLiteral("HBR10041");
+
+QString Tool(const char* name) {
+    return QStandardPaths::findExecutable(QString::fromLatin1(name));
+}
+
+void Stop(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) return;
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+}
+
+bool RunTool(const QString& program, const QStringList& arguments, const QProcessEnvironment& env = {}) {
+    QProcess process;
+    if (!env.isEmpty()) process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+class ProgramWalkTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* tool : {"Xvfb", "openbox", "xdotool"})
+            if (Tool(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+        home_ = testing_support::Home() + QStringLiteral("/walk");
+        QDir(home_).removeRecursively();
+        const QString bin = QStringLiteral(ZOV_BIN_DIR);
+        ASSERT_TRUE(RunTool(bin + QStringLiteral("/disctool"), {QStringLiteral("sample"), home_ + "/discs"}));
+        ASSERT_TRUE(
+            RunTool(bin + QStringLiteral("/zov-install"),
+                    {QStringLiteral("--home"), home_, home_ + "/discs/DISC1", home_ + "/discs/DISC2"}));
+        StartDisplay();
+    }
+
+    void TearDown() override {
+        if (zov_) Stop(*zov_);
+        Stop(openbox_);
+        Stop(xvfb_);
+    }
+
+    void StartDisplay() {
+        // Xvfb picks a free display itself and names it on the descriptor given.
+        xvfb_.start(Tool("Xvfb"),
+                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                     QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                     QStringLiteral("tcp")});
+        ASSERT_TRUE(xvfb_.waitForStarted());
+        QDeadlineTimer deadline(kStartMs);
+        QByteArray number;
+        while (!number.endsWith('\n') && !deadline.hasExpired() && xvfb_.state() == QProcess::Running) {
+            xvfb_.waitForReadyRead(200);
+            number += xvfb_.readAllStandardOutput();
+        }
+        ASSERT_TRUE(number.endsWith('\n')) << "Xvfb named no display";
+        env_ = QProcessEnvironment::systemEnvironment();
+        env_.insert(QStringLiteral("DISPLAY"), u':' + QString::fromLatin1(number.trimmed()));
+        env_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env_.insert(QStringLiteral("ZOV_HOME"), home_);
+        openbox_.setProcessEnvironment(env_);
+        openbox_.start(Tool("openbox"), {});
+        ASSERT_TRUE(openbox_.waitForStarted());
+    }
+
+    QString Xdotool(const QStringList& arguments) {
+        QProcess process;
+        process.setProcessEnvironment(env_);
+        process.start(Tool("xdotool"), arguments);
+        process.waitForFinished(10000);
+        return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    }
+
+    QImage Grab() {
+        const QString file = home_ + QStringLiteral("/screen.png");
+        QFile::remove(file);
+        if (!RunTool(QStringLiteral(ZOV_SCREEN_GRAB), {file}, env_)) return {};
+        return QImage(file);
+    }
+
+    // Waits until the screen differs from `before`, then until it holds still (or the settle time is up).
+    bool WaitForChange(const QImage& before, QImage* after) {
+        QDeadlineTimer deadline(kStepMs);
+        QImage now;
+        do {
+            QThread::msleep(kPollMs);
+            now = Grab();
+        } while ((now.isNull() || now == before) && !deadline.hasExpired());
+        if (now.isNull() || now == before) return false;
+        QDeadlineTimer settle(kSettleMs);
+        for (QImage next = Grab(); next != now && !settle.hasExpired(); next = Grab())
+            now = next;
+        *after = now;
+        return true;
+    }
+
+    // Keys sent to the focused window, one xdotool call per group so that each is handled in turn.
+    void Step(const char* what, const QList<QStringList>& keyGroups) {
+        SCOPED_TRACE(what);
+        ASSERT_EQ(zov_->state(), QProcess::Running) << "the program ended";
+        for (const QStringList& keys : keyGroups) {
+            Xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} +
+                    keys);
+            QThread::msleep(200);
+        }
+        QImage after;
+        ASSERT_TRUE(WaitForChange(screen_, &after)) << what << ": the screen did not change";
+        screen_ = after;
+    }
+
+    bool FileHolds(const QString& relative, const QString& text) const {
+        return QString::fromLatin1(testing_support::ReadFile(home_ + u'/' + relative)).contains(text);
+    }
+
+    // Processes still running a program of the installation.
+    QStringList ProgramsLeft() const {
+        QStringList left;
+        const QString programs = QDir(home_).canonicalPath();
+        for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            const QString exe = QFile::symLinkTarget(QStringLiteral("/proc/") + pid + QStringLiteral("/exe"));
+            if (!exe.isEmpty() && exe.startsWith(programs)) left << pid + u' ' + exe;
+        }
+        return left;
+    }
+
+    QString home_;
+    QProcessEnvironment env_;
+    QProcess xvfb_;
+    QProcess openbox_;
+    std::unique_ptr<QProcess> zov_;
+    QImage screen_;
+};
+
+TEST_F(ProgramWalkTest, ByKeyboardToAnArticleAndBackThenExit) {
+    zov_ = std::make_unique<QProcess>();
+    zov_->setProcessEnvironment(env_);
+    zov_->setWorkingDirectory(home_ + QStringLiteral("/c/ZOV"));
+    zov_->setProcessChannelMode(QProcess::ForwardedChannels);
+    zov_->start(home_ + QStringLiteral("/c/ZOV/ZOV.EXE"), {});
+    ASSERT_TRUE(zov_->waitForStarted());
+
+    const QStringList search = {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                QStringLiteral("--name"), u'^' + kTitle + u'$'};
+    QString window;
+    QDeadlineTimer started(kStartMs);
+    while ((window = Xdotool(search).section(u'\n', 0, 0)).isEmpty() && !started.hasExpired())
+        QThread::msleep(kPollMs);
+    ASSERT_FALSE(window.isEmpty()) << "no main window";
+    Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+    ASSERT_TRUE(WaitForChange(QImage(), &screen_));
+    const QImage front = screen_;
+
+    Step("View, Vehicle", {{"alt+v"}, {"v"}});
+    Step("the second year", {{"Down", "Return"}});
+    Step("the first make", {{"Return"}});
+    Step("the second model", {{"Down", "Return"}});
+    EXPECT_TRUE(
+        FileHolds(QStringLiteral("c/WINDOWS/PICKLIST.INI"), QStringLiteral("Model=TELLUS 2.0L SEDAN")));
+    Step("the first category", {{"Tab", "Return"}});
+    Step("the first section", {{"Return"}});
+    Step("the first title", {{"Return"}});
+    ASSERT_TRUE(testing_support::WaitUntil([&] { return FileHolds("c/ZOV/WATCH.TXT", kFirstArticle); }))
+        << "the usage log names no opened article";
+    Step("View, Next Article", {{"alt+v"}, {"n"}});
+    for (const char* back : {"back to the sections", "back to the categories", "back to the vehicle",
+                             "back to the front screen"})
+        Step(back, {{"alt+v"}, {"b"}});
+    const QRect above(0, 0, front.width(), front.height() - kStatusBarRows);
+    EXPECT_EQ(screen_.copy(above), front.copy(above)) << "Previous Screen did not end on the front screen";
+
+    Step("Exit asks", {{"ctrl+b"}});
+    Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_TRUE(zov_->waitForFinished(kExitMs)) << "the program did not end after Exit";
+    EXPECT_EQ(zov_->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(zov_->exitCode(), 0);
+    EXPECT_TRUE(ProgramsLeft().isEmpty()) << ProgramsLeft().join(u',').toStdString();
+}
+
+}  // namespace
