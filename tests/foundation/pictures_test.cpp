@@ -219,6 +219,32 @@ TEST_F(PicturesTest, CalloutsEndOnThePartsTheyName) {
         EXPECT_TRUE(named.count(part)) << part << " has no callout";
 }
 
+// A callout end lies on the part it names where that part shows: not on a tyre drawn over it (only the
+// brakes sit on the wheel).
+TEST_F(PicturesTest, CalloutEndsLieOnTheirPartsAndOffTheTyres) {
+    QSvgRenderer car(kPictures + QStringLiteral("/CATEGORY_CAR.svg"));
+    ASSERT_TRUE(car.isValid());
+    const auto bounds = [&car](const QString& id) {
+        const QRectF user = car.transformForElement(id).mapRect(car.boundsOnElement(id));
+        const QPointF topLeft = ElementCentre(car, id) - QPointF(user.width() / 2, user.height() / 2);
+        return QRectF(topLeft, user.size());
+    };
+    for (const char* name : {"engine", "cooling", "electrical", "drivetrain", "brakes", "steering", "heating",
+                             "interior", "fuel", "suspension", "exhaust"}) {
+        SCOPED_TRACE(name);
+        const QString part = QStringLiteral("part-") + QLatin1String(name);
+        ASSERT_TRUE(car.elementExists(part));
+        const QPointF end = ElementCentre(car, QStringLiteral("anchor-") + QLatin1String(name));
+        EXPECT_TRUE(bounds(part).contains(end));
+        if (QLatin1String(name) != QLatin1String("brakes")) {
+            for (const char* tyre : {"tyre-front", "tyre-rear"}) {
+                const QRectF wheel = bounds(QLatin1String(tyre));
+                EXPECT_GT(QLineF(end, wheel.center()).length(), wheel.width() / 2) << "on the " << tyre;
+            }
+        }
+    }
+}
+
 // The screen scales the car's offset and the callout points by the screen's factors and takes the
 // car of the resolution library as it is: each library's car must be stretched by those factors.
 TEST_F(PicturesTest, EveryResolutionLibraryHoldsTheCarScaledAsItsScreenScalesTheCallouts) {

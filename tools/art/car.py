@@ -20,7 +20,7 @@ WINDSCREEN = "M114,80 C129,66 149,49 168,41 L175,46 C160,52 145,65 131,80 Z"
 # Callout ends, by the category each names (points on the part, car coordinates).
 ANCHORS = {
     "cooling": (18, 113),
-    "engine": (62, 110),
+    "engine": (61, 96),
     "electrical": (103, 96),
     "drivetrain": (112, 124),
     "brakes": (84, 119),
@@ -28,7 +28,7 @@ ANCHORS = {
     "heating": (144, 101),
     "interior": (193, 70),
     "body": (270, 42),
-    "fuel": (247, 129),
+    "fuel": (240, 129),
     "suspension": (285, 92),
     "exhaust": (329, 146),
 }
@@ -44,12 +44,12 @@ class Look:
         self.detail, self.width, self.lamp, self.tail, self.internals = detail, width, lamp, tail, internals
 
 
-def wheel(look, cx, cy, brake=None):
+def wheel(look, cx, cy, brake=None, ident=None):
     spokes = []
     for i in range(5):
         spokes.append(group(rect(-2.2, -RIM + 4, 4.4, RIM - 8, fill=look.detail, r=2),
                             transform=f"translate({cx} {cy}) rotate({i * 72 + 18})"))
-    parts = [circle(cx, cy, TYRE, fill=look.tyre, stroke=look.outline, width=look.width),
+    parts = [circle(cx, cy, TYRE, fill=look.tyre, stroke=look.outline, width=look.width, id=ident),
              circle(cx, cy, RIM, fill=look.rim, stroke=look.outline, width=look.width * 0.6)]
     if brake:
         parts.append(brake)
@@ -96,8 +96,14 @@ def internals(c, w):
     suspension = (path(rod, stroke=d, width=w * 2.4) + path(rod, stroke=c["metal"], width=w) +
                   rect(280.5, 104, 6, 14, fill=c["metal"], stroke=d, width=w, r=1.5) +
                   path(coil, stroke=c["accent_dark"], width=w * 1.3))
-    return {"under": exhaust + tank + gearbox + engine + radiator + battery + seats + "".join(fan) + steering,
-            "over": suspension}
+    # Each part carries the name of its callout, so that a check can see a callout end on it.
+    def part(name, content):
+        return group(content, id=f"part-{name}")
+
+    under = (part("exhaust", exhaust) + part("fuel", tank) + part("drivetrain", gearbox) + part("engine", engine) +
+             part("cooling", radiator) + part("electrical", battery) + part("interior", seats) +
+             part("heating", "".join(fan)) + part("steering", steering))
+    return {"under": under, "over": part("suspension", suspension)}
 
 
 def draw(look, x=0, y=0, scale=1.0, anchors=False):
@@ -131,8 +137,10 @@ def draw(look, x=0, y=0, scale=1.0, anchors=False):
     parts.append(path(BODY, stroke=look.outline, width=w))
     parts.append(path(FRONT_GLASS, stroke=look.outline, width=w * 0.6))
     parts.append(path(REAR_GLASS, stroke=look.outline, width=w * 0.6))
-    parts.append(wheel(look, *FRONT_WHEEL, brake=brake))
-    parts.append(wheel(look, *REAR_WHEEL))
+    named = bool(look.internals)
+    parts.append(wheel(look, *FRONT_WHEEL, brake=brake and group(brake, id="part-brakes"),
+                       ident="tyre-front" if named else None))
+    parts.append(wheel(look, *REAR_WHEEL, ident="tyre-rear" if named else None))
     if inside:
         parts.append(inside["over"])
     transform = f"translate({x} {y})" + (f" scale({scale})" if scale != 1.0 else "")

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QLayout>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
@@ -106,6 +107,8 @@ ArticleToolBar::ArticleToolBar(CToolBarEx* mainToolBar, QWidget* parent)
         buttons_[size_t(i)] = button;
     }
     setFixedHeight(barHeight());
+    // The main tool bar lays its buttons out later than it is changed: follow it when it does.
+    if (mainToolBar_) mainToolBar_->installEventFilter(this);
     RecalcLayout();
 }
 
@@ -165,6 +168,8 @@ bool ArticleToolBar::MainButtonSpan(unsigned command, int* left, int* right) con
 }
 
 void ArticleToolBar::RecalcLayout() {
+    // Lines up with where the main tool bar's buttons stand now, not where they stood before its last change.
+    if (mainToolBar_ && mainToolBar_->layout()) mainToolBar_->layout()->activate();
     auto place = [&](int index, int left) { buttons_[size_t(index)]->move(left, kButtonTop); };
     int left = 0;
     int right = 0;
@@ -257,6 +262,12 @@ bool ArticleToolBar::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && tracking_) {
         EndTracking(true);
         CToolBarEx::SetBubbleCancelOnLeave(false);
+        return false;
+    }
+    if (watched == mainToolBar_) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::LayoutRequest || type == QEvent::Resize || type == QEvent::Show)
+            QMetaObject::invokeMethod(this, &ArticleToolBar::RecalcLayout, Qt::QueuedConnection);
         return false;
     }
     auto* button = qobject_cast<QAbstractButton*>(watched);
