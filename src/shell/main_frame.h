@@ -224,6 +224,9 @@ private:
     static bool IsLookupCommand(unsigned command);
     void OnFilterTitles();
     void OnDisplayTsbTitles();
+    void OnPromSelection();
+    void OnPromInformation();
+    void OnOpenRelatedArticle();
     void PlaceArticleWindows();
     void AppendArticleViewItems(QMenu* view);
     QAction* AddMenuCommand(QMenu* menu, unsigned command, const QString& text);

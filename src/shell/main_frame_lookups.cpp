@@ -3,11 +3,17 @@
 #include "data/current_vehicle.h"
 #include "data/navigation_state.h"
 #include "data/product_configuration.h"
+#include "documents/article/article_locator.h"
+#include "documents/article/article_markers.h"
+#include "documents/article/article_view.h"
 #include "documents/article/hyperlink.h"
 #include "platform/ini_file.h"
 #include "platform/messages.h"
 #include "screens/bulletin/filter_titles_dlg.h"
 #include "screens/bulletin/tsb_titles_dlg.h"
+#include "screens/prom/prom_dlg3.h"
+#include "screens/prom/prom_selection_dlg.h"
+#include "screens/prom/prom_selection_filter.h"
 #include "shared/app_paths.h"
 #include "shared/error_report.h"
 #include "shell/main_frame.h"
@@ -22,6 +28,8 @@ constexpr int kLayoutSections = 5;
 constexpr int kLayoutBulletinsNoVehicle = 6;
 constexpr int kLayoutFilter = 7;
 constexpr int kLayoutFilterNoVehicle = 8;
+constexpr int kLayoutPromSelection = 9;
+constexpr int kLayoutPromInformation = 10;
 
 bool BulletinsByVehicle() {
     return platform::GetProfileInt(GetZovIniPath(), QStringLiteral("Pick Screen"),
@@ -38,6 +46,15 @@ bool CMainFrame::OnLookupCommand(unsigned command) {
         case kCmdDisplayTsbTitles:
             OnDisplayTsbTitles();
             return true;
+        case kCmdPromSelection:
+            OnPromSelection();
+            return true;
+        case kCmdPromInformation:
+            OnPromInformation();
+            return true;
+        case kCmdOpenRelatedArticle:
+            OnOpenRelatedArticle();
+            return true;
         default:
             return false;
     }
@@ -47,6 +64,9 @@ bool CMainFrame::IsLookupCommand(unsigned command) {
     switch (command) {
         case kCmdFilterTitles:
         case kCmdDisplayTsbTitles:
+        case kCmdPromSelection:
+        case kCmdPromInformation:
+        case kCmdOpenRelatedArticle:
             return true;
         default:
             return false;
@@ -85,4 +105,63 @@ void CMainFrame::OnDisplayTsbTitles() {
     SetCurrentScreen(screen);
     SetToolbarLayout(BulletinsByVehicle() ? kLayoutSections : kLayoutBulletinsNoVehicle);
     repostCommand_ = kCmdFilterTitles;
+}
+
+void CMainFrame::OnPromSelection() {
+    // The selection screen kept below the information screen comes back as it was.
+    if (QWidget* saved = savedScreen_) {
+        SetCurrentScreen(saved);
+        savedScreen_ = nullptr;
+    } else {
+        auto* screen = new (std::nothrow) CPromSelectionDlg(GetScreenRect(), this);
+        if (!screen) {
+            ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
+            return;
+        }
+        SetCurrentScreen(screen);
+    }
+    SetToolbarLayout(kLayoutPromSelection);
+    repostCommand_ = kCmdSections;
+}
+
+void CMainFrame::OnPromInformation() {
+    auto* screen = new (std::nothrow) CPromDlg3(GetScreenRect(), SelectedPromNumber, SelectedPromYear, this);
+    if (!screen) {
+        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
+        return;
+    }
+    if (repostCommand_ == kCmdPromInformation) {
+        FreeHyperlink();
+        CloseFloatingDialog();
+        SetCurrentScreen(screen);
+    } else {
+        savedScreen_ = currentScreen_;
+        ShowScreenOverCurrent(screen);
+    }
+    SetToolbarLayout(kLayoutPromInformation);
+    repostCommand_ = kCmdPromSelection;
+}
+
+void CMainFrame::OnOpenRelatedArticle() {
+    GetArticleMarkers();
+    setFocus();
+    SetToolbarLayout(GetArticleToolbarLayout(1));
+    const NavigationState& navigation = g_navigationState;
+    const CArticleLocator locator(navigation.chosenFileName, 0, 0, navigation.chosenTitle, 0, QString(), 0,
+                                  true);
+    CArticleView* view = nullptr;
+    const int result = CreateArticleWindows(false, &view);
+    if (result == 1) {
+        setFocus();
+        SetToolbarLayout(GetArticleToolbarLayout(1));
+        SetCurrentScreen(view);
+        const int initialList = platform::GetProfileInt(GetSharedIniPath(), QStringLiteral("Article"),
+                                                        QStringLiteral("InitialList"), 1);
+        view->OpenArticle(locator, initialList != 0);
+        repostCommand_ = kCmdPromInformation;
+    } else if (result == 2) {
+        platform::PostCommand(this, kCmdHome);
+    } else {
+        SetToolbarLayout(kLayoutPromInformation);
+    }
 }

@@ -12,9 +12,15 @@
 
 namespace {
 
-constexpr uint16_t kRecordLength = 20;
-constexpr int kFileNameAt = 8;
-constexpr int kFileNameLength = 12;
+// The 20-byte record of CARBIDX.IDX: the part number (key 0), then the article's file name.
+struct CarbIndexRecord {
+    static constexpr uint16_t kLength = 20;
+    static constexpr int kFileNameAt = 8;
+    static constexpr int kFileNameLength = 12;
+};
+constexpr uint16_t kRecordLength = CarbIndexRecord::kLength;
+constexpr int kFileNameAt = CarbIndexRecord::kFileNameAt;
+constexpr int kFileNameLength = CarbIndexRecord::kFileNameLength;
 constexpr int kKeyBufferSize = 256;
 constexpr int kPathLimit = 80;
 constexpr uint32_t kPartNotFound = 28;

@@ -121,12 +121,8 @@ bool CFilterTitlesDlg::OnInitDialog() {
     }
     FillCategoryList();
 
-    QStringList names;
-    for (int row = 0; row < ui_->categoryList->count(); ++row)
-        names << ui_->categoryList->item(row)->text();
     const TsbSavedState saved = ReadTsbState();
-    const int restored = RestoredCategoryIndex(saved.vehicle, g_currentVehicle.modelName, saved.categoryIndex,
-                                               saved.category, names);
+    const int restored = RestoreTsbCategory(saved);
     if (restored >= 0) {
         ui_->categoryList->setCurrentRow(restored, QItemSelectionModel::ClearAndSelect);
         OnCategoryChosen();
@@ -154,6 +150,14 @@ void CFilterTitlesDlg::FillCategoryList() {
         ui_->categoryList->addItem(TrimmedName(entry));
         categoryCodes_.push_back(entry.code);
     }
+}
+
+int CFilterTitlesDlg::RestoreTsbCategory(const TsbSavedState& saved) const {
+    QStringList names;
+    for (int row = 0; row < ui_->categoryList->count(); ++row)
+        names << ui_->categoryList->item(row)->text();
+    return RestoredCategoryIndex(saved.vehicle, g_currentVehicle.modelName, saved.categoryIndex,
+                                 saved.category, names);
 }
 
 int CFilterTitlesDlg::CategoryRow() const {

@@ -62,6 +62,8 @@ private:
     void OnSelectAll();
     void OnSearch();
     void OnSearchByNumber();
+    // The saved category's row when the saved model and category text are the current ones, else -1.
+    int RestoreTsbCategory(const TsbSavedState& saved) const;
     void RestoreFacetSelections(const TsbSavedState& saved);
     void SaveState();
     void Finish();

@@ -18,7 +18,7 @@ qsizetype NumberEnd(const QString& text, qsizetype from, bool parenthesisEnds) {
 }  // namespace
 
 bool HasBulletinReference(const QString& text) {
-    return text.contains(kBulletinMarker);
+    return text.contains(BulletinMarker);
 }
 
 void CollectBulletinNumbers(const QStringList& lines, QStringList& numbers) {
@@ -26,8 +26,8 @@ void CollectBulletinNumbers(const QStringList& lines, QStringList& numbers) {
     for (int i = 0; i < kLinesSearched && i < lines.size(); ++i) {
         const QString& line = lines[i];
         qsizetype at = 0;
-        while ((at = line.indexOf(kBulletinMarker, at)) >= 0) {
-            const qsizetype start = at + kBulletinMarker.size();
+        while ((at = line.indexOf(BulletinMarker, at)) >= 0) {
+            const qsizetype start = at + BulletinMarker.size();
             const qsizetype end = NumberEnd(line, start, false);
             numbers.append(line.mid(start, end - start).left(kBulletinNumberLimit));
             at = end;
@@ -40,9 +40,9 @@ void FilterBulletinReferences(const QString& makePrefix, const QString& line, QS
     const CMakePrefixIni prefixes;
     QString rest = line;
     qsizetype at = 0;
-    while ((at = rest.indexOf(kBulletinMarker)) >= 0) {
+    while ((at = rest.indexOf(BulletinMarker)) >= 0) {
         filtered += rest.left(at);
-        const qsizetype numberEnd = NumberEnd(rest, at + kBulletinMarker.size(), true);
+        const qsizetype numberEnd = NumberEnd(rest, at + BulletinMarker.size(), true);
         if (numberEnd < rest.size() && rest[numberEnd] == QLatin1Char('(')) {
             const qsizetype close = rest.indexOf(QLatin1Char(')'), numberEnd + 1);
             const qsizetype divisionEnd = close < 0 ? rest.size() : close;

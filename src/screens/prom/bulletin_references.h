@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-inline const QString kBulletinMarker = QStringLiteral("S/B ");
+inline const QString BulletinMarker = QStringLiteral("S/B ");
 // Bulletin numbers handed on are at most this long.
 inline constexpr int kBulletinNumberLimit = 23;
 

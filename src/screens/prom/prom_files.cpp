@@ -6,6 +6,7 @@
 #include "data/product_list.h"
 #include "platform/ini_file.h"
 #include "shared/app_paths.h"
+#include "shared/dos_file.h"
 #include "shared/error_report.h"
 
 namespace prom_files {
@@ -21,7 +22,14 @@ QString PathOf(const QString& fileName) {
                                                    QStringLiteral("IndexDirectory"), QString())
                             .left(kIndexDirectoryLength);
     if (directory.endsWith(QLatin1Char('\\'))) directory.chop(1);
-    directory += DiscLibGetPromIndexPath(GetDiscLibrary()).value_or(QString());
+    // The data sources name their PROM folder relative to the index directory ("VYD\PROM"); the
+    // two are joined with one backslash, as the index files' own folder is.
+    const QString promPath = DiscLibGetPromIndexPath(GetDiscLibrary()).value_or(QString());
+    if (directory.isEmpty()) {
+        directory = promPath;
+    } else if (!promPath.isEmpty()) {
+        AppendPathComponent(directory, promPath);
+    }
     return directory + QLatin1Char('\\') + fileName;
 }
 

@@ -1,6 +1,7 @@
 // Where the PROM index files of the current data source lie, and how their file faults are
 // reported. The directory is the shared INI's [Paths] IndexDirectory (one trailing backslash
-// removed) continued by the current data source's PROM index path, read afresh on every call.
+// removed) joined with the current data source's PROM index path by one backslash, read afresh on
+// every call.
 #pragma once
 
 #include <QByteArray>

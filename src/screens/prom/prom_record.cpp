@@ -101,8 +101,8 @@ uint16_t VehicleTypeOf(char code) {
 
 int YearRefOfCode(char code) {
     if (code == '\0') return kNoYear;
-    const char* at = std::strchr(kModelYearCodes, code);
-    return at ? int(at - kModelYearCodes) : kNoYear;
+    const char* at = std::strchr(ModelYearCodes, code);
+    return at ? int(at - ModelYearCodes) : kNoYear;
 }
 
 int YearRefOfYear(const QString& year) {

@@ -9,9 +9,9 @@
 #include <cstdint>
 
 // Position i is the code of model year 1980 + i.
-inline constexpr char kModelYearCodes[] = "ABCDEFGHJKLMNPRSTVWXY123456789";
+inline constexpr char ModelYearCodes[] = "ABCDEFGHJKLMNPRSTVWXY123456789";
 inline constexpr int kFirstModelYear = 1980;
-inline constexpr int kModelYearCount = int(sizeof(kModelYearCodes)) - 1;
+inline constexpr int kModelYearCount = int(sizeof(ModelYearCodes)) - 1;
 // A year reference that names no year.
 inline constexpr int kNoYear = -1;
 
