@@ -218,7 +218,7 @@ void CMainFrame::OnInstallWorkstation() {
     }
     if (!WriteProductIni(session_, minimum, hostIndex, index)) return Stop();
     if (session_.productCode == kInterfaceProduct && !WriteInterfaceVersion(session_)) return Stop();
-    RemoveLibrariesBesideOlderViewer();
+    RemoveLibrariesBesideOlderViewer(session_);
     EnsureCdAudioDriver();
     UpdateBtrieveSettings(session_);
     Finish(interactive ? QStringLiteral("2") : QStringLiteral("1"));

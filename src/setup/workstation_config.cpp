@@ -128,12 +128,19 @@ bool WriteInterfaceVersion(const SetupSession& session) {
     return true;
 }
 
-void RemoveLibrariesBesideOlderViewer() {
-    const QString directory =
+void RemoveLibrariesBesideOlderViewer(const SetupSession& session) {
+    QString directory =
         platform::GetProfileString(QStringLiteral("diziziru.ini"), QStringLiteral("Varokin for Windows"),
                                    QStringLiteral("ProgramPath"))
             .left(kPathLimit);
     if (directory.isEmpty()) return;
+    // A minimum workstation runs the host's programs: the host's files serve every workstation and
+    // are not this one's to delete.
+    QString stripped = directory;
+    QString host = session.hostDirectory;
+    StripTrailingBackslashes(stripped);
+    StripTrailingBackslashes(host);
+    if (stripped.compare(host, Qt::CaseInsensitive) == 0) return;
     if (CompareFileVersion(Joined(directory, QStringLiteral("zov.exe")), kViewerVersionMs,
                            kViewerVersionLs) >= 0)
         return;

@@ -21,8 +21,9 @@ bool InstallCtl3d(const SetupSession& session);
 // Writes InterfaceVersion=100 into the file and section that the install library names (items 302,
 // 303); a name that is not a plain file name, or a failed write, reports 22964.
 bool WriteInterfaceVersion(const SetupSession& session);
-// Deletes CRPE.DLL and CTL3D.DLL beside a viewer older than 1.4 (or missing) that DIZIZIRU.INI names.
-void RemoveLibrariesBesideOlderViewer();
+// Deletes CRPE.DLL and CTL3D.DLL beside a viewer older than 1.4 (or missing) that DIZIZIRU.INI names,
+// unless that is the host directory.
+void RemoveLibrariesBesideOlderViewer(const SetupSession& session);
 // SYSTEM.INI [mci] CDAudio=mcicda.drv when it is empty.
 void EnsureCdAudioDriver();
 // BTI.INI of the Windows directory: copied from the host when missing, else its options raised to

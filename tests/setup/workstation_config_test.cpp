@@ -104,14 +104,22 @@ TEST_F(WorkstationConfigTest, CdAudioAndLibrariesBesideAnOlderViewer) {
 
     ASSERT_TRUE(Write("C:\\OLD\\CRPE.DLL", "c"));
     ASSERT_TRUE(Write("C:\\OLD\\CTL3D.DLL", "c"));
-    RemoveLibrariesBesideOlderViewer();  // no ProgramPath: nothing goes
+    SetupSession session;
+    session.hostDirectory = "C:\\HOST";
+    RemoveLibrariesBesideOlderViewer(session);  // no ProgramPath: nothing goes
     EXPECT_TRUE(platform::FileExists("C:\\OLD\\CRPE.DLL"));
+    // A minimum workstation's program path is the host directory, whose files serve all of them.
+    ASSERT_TRUE(Write("C:\\HOST\\CTL3D.DLL", "c"));
+    ASSERT_TRUE(Write("C:\\HOST\\ZOV.EXE", platform::MakeVersionResource(1, 3, 9, 0)));
+    Ini("DIZIZIRU.INI", "Varokin for Windows", "ProgramPath", "c:\\host\\");
+    RemoveLibrariesBesideOlderViewer(session);
+    EXPECT_TRUE(platform::FileExists("C:\\HOST\\CTL3D.DLL"));
     Ini("DIZIZIRU.INI", "Varokin for Windows", "ProgramPath", "C:\\OLD\\");
     ASSERT_TRUE(Write("C:\\OLD\\ZOV.EXE", platform::MakeVersionResource(1, 4, 0, 0)));
-    RemoveLibrariesBesideOlderViewer();
+    RemoveLibrariesBesideOlderViewer(session);
     EXPECT_TRUE(platform::FileExists("C:\\OLD\\CRPE.DLL"));
     ASSERT_TRUE(Write("C:\\OLD\\ZOV.EXE", platform::MakeVersionResource(1, 3, 9, 0)));
-    RemoveLibrariesBesideOlderViewer();
+    RemoveLibrariesBesideOlderViewer(session);
     EXPECT_FALSE(platform::FileExists("C:\\OLD\\CRPE.DLL"));
     EXPECT_FALSE(platform::FileExists("C:\\OLD\\CTL3D.DLL"));
 }

@@ -84,14 +84,15 @@ int main(int argc, char** argv) {
         request.discFolders = parser.positionalArguments();
         request.userName = parser.value(nameOption);
         platform::MessageBoxScript::begin();
-        installer::InstallResult prepared = installer::PrepareWorkstation(request);
+        installer::WorkstationSettings settings;
+        installer::InstallResult prepared = installer::PrepareWorkstation(request, &settings);
         if (const int code = Finish(prepared); code != 0) return code;
         platform::MessageBoxScript::end();
         if (installer::RunWorkstationSetup(home) < 0) {
             Print(stderr, QStringLiteral("zov-install: the workstation setup program could not be started"));
             return 1;
         }
-        return Finish(installer::ApplyHandoff(home, installer::DefaultApplicationsFolder()));
+        return Finish(installer::ApplyHandoff(home, installer::DefaultApplicationsFolder(), settings));
     }
 
     // The layers below may want to ask or tell something: here that becomes a line of output.

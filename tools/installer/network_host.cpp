@@ -42,9 +42,7 @@ QStringList ProgramFiles() {
     QStringList files{QStringLiteral("ZOV.EXE"), QStringLiteral("RVKRES.DLL")};
     const auto library = platform::ResourceLibrary::Load(JoinPath(HostDirectoryDos(), "RVKRES.DLL"));
     if (library) files += ReadProductStrings(*library).resolutionLibraries;
-    for (const QString& name : CheckedLibraryNames()) {
-        if (name.compare(QStringLiteral("GAUGE.VBX"), Qt::CaseInsensitive) != 0) files.append(name);
-    }
+    files += CheckedLibraryNames();
     files.removeAll(QString());
     return files;
 }

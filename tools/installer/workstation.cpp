@@ -95,7 +95,7 @@ QString DesktopEntryName(const QString& home, const QString& title) {
     return QStringLiteral("zov-%1-%2.desktop").arg(hash, Slug(title));
 }
 
-InstallResult PrepareWorkstation(const WorkstationRequest& request) {
+InstallResult PrepareWorkstation(const WorkstationRequest& request, WorkstationSettings* settings) {
     InstallResult result;
     const QString home = Absolute(request.home);
     const QString shared = Absolute(request.sharedFolder);
@@ -137,7 +137,9 @@ InstallResult PrepareWorkstation(const WorkstationRequest& request) {
     if (!WriteDrives(home, plan.discLetters, folders, &result.error)) return result;
     UseMachine(home);
     const ProductStrings strings = ReadProductStrings(*library);
-    if (!MakeDirectories(JoinPath(platform::Machine::current().windowsDirectory(), QStringLiteral("TEMP")))) {
+    const QString windows = platform::Machine::current().windowsDirectory();
+    if (!MakeDirectories(JoinPath(windows, QStringLiteral("TEMP"))) ||
+        !MakeDirectories(JoinPath(windows, QStringLiteral("SYSTEM")))) {
         result.error = platform::Machine::current().windowsDirectory() + QStringLiteral(": cannot be made");
         return result;
     }
@@ -149,22 +151,17 @@ InstallResult PrepareWorkstation(const WorkstationRequest& request) {
     family.addMissing(GetProductSection(row), GetKeyName(kKeyProgramPath, false), HostDirectoryDos());
     IniEdits setupIni(strings.setupIni, &failures);
     setupIni.addMissing(strings.setupSection, QStringLiteral("WorkstationFile"), strings.sharedIni);
-    IniEdits sharedIni(strings.sharedIni, &failures);
-    for (int n = 1; n <= kMaxDiscs; ++n) {
-        const QString key = QStringLiteral("Path_%1").arg(n);
-        if (n <= survey.discs.size()) {
-            sharedIni.set(QStringLiteral("DataPaths"), key, QString(survey.discs[n - 1].drive));
-        } else {
-            sharedIni.remove(QStringLiteral("DataPaths"), key);
+    *settings = {};
+    for (const SurveyedDisc& disc : survey.discs)
+        settings->dataPaths.append(QString(disc.drive));
+    for (const InstalledProduct& installed : ProductsOf(survey)) {
+        for (const SurveyedDisc* disc : installed.discs) {
+            settings->discRoots.append(
+                {installed.product.code, QStringLiteral("Disc_%1").arg(disc->discNumber)});
+            settings->discRootDrives.append(QString(disc->drive));
         }
     }
-    for (const InstalledProduct& installed : ProductsOf(survey)) {
-        for (const SurveyedDisc* disc : installed.discs)
-            sharedIni.set(installed.product.code, QStringLiteral("Disc_%1").arg(disc->discNumber),
-                          QString(disc->drive));
-    }
-    if (!request.userName.trimmed().isEmpty())
-        sharedIni.set(QStringLiteral("Network"), QStringLiteral("UserName"), request.userName.trimmed());
+    settings->userName = request.userName.trimmed();
     if (!failures.isEmpty()) {
         result.error = failures.first();
         return result;
@@ -194,7 +191,34 @@ int RunWorkstationSetup(const QString& home, const QStringList& extraArguments) 
     return setup.exitStatus() == QProcess::NormalExit ? setup.exitCode() : -1;
 }
 
-InstallResult ApplyHandoff(const QString& home, const QString& applicationsFolder) {
+namespace {
+
+void WriteSettings(const WorkstationSettings& settings, QStringList* failures) {
+    const auto library =
+        platform::ResourceLibrary::Load(JoinPath(HostDirectoryDos(), QStringLiteral("RVKRES.DLL")));
+    if (!library) {
+        failures->append(HostDirectoryDos() + QStringLiteral("\\RVKRES.DLL: not a product library"));
+        return;
+    }
+    IniEdits sharedIni(ReadProductStrings(*library).sharedIni, failures);
+    for (int n = 1; n <= kMaxDiscs; ++n) {
+        const QString key = QStringLiteral("Path_%1").arg(n);
+        if (n <= settings.dataPaths.size()) {
+            sharedIni.set(QStringLiteral("DataPaths"), key, settings.dataPaths[n - 1]);
+        } else {
+            sharedIni.remove(QStringLiteral("DataPaths"), key);
+        }
+    }
+    for (qsizetype i = 0; i < settings.discRoots.size(); ++i)
+        sharedIni.set(settings.discRoots[i].first, settings.discRoots[i].second, settings.discRootDrives[i]);
+    if (!settings.userName.isEmpty())
+        sharedIni.set(QStringLiteral("Network"), QStringLiteral("UserName"), settings.userName);
+}
+
+}  // namespace
+
+InstallResult ApplyHandoff(const QString& home, const QString& applicationsFolder,
+                           const WorkstationSettings& settings) {
     InstallResult result;
     UseMachine(Absolute(home));
     const QString handoff = HandoffPath();
@@ -207,6 +231,11 @@ InstallResult ApplyHandoff(const QString& home, const QString& applicationsFolde
     if (!add && !remove) {
         result.notes.append(QStringLiteral("The workstation setup changed nothing."));
         return result;
+    }
+    if (add) {
+        QStringList failures;
+        WriteSettings(settings, &failures);
+        if (!failures.isEmpty()) result.error = failures.first();
     }
     const int items = std::clamp(
         platform::GetProfileInt(handoff, QStringLiteral("Parameters"), QStringLiteral("NumberOfItems"), 0), 0,
