@@ -24,6 +24,10 @@ public:
     // Help context of the screen or dialog that has the focus.
     virtual void SetHelpContext(uint32_t context) = 0;
     virtual void ShowHelp() = 0;
+    // Switches the frame's menus, tool bar and window off while a print job runs, and on again.
+    virtual void EnableMainWindow(bool /*enable*/) {}
+    // Closes the floating dialog and makes this one the frame's floating dialog.
+    virtual void ReplaceFloatingDialog(QWidget* /*dialog*/) {}
 
     // Titles viewed in the current title list (list indexes, in viewing order); emptied whenever a new
     // title list is built. Callers stay below the count.

@@ -68,6 +68,10 @@ public:
     // The one floating dialog: Cancel is sent to it and it is deleted; 1 when there was one.
     int CloseFloatingDialog();
     void SetFloatingDialog(QWidget* dialog);
+    void ReplaceFloatingDialog(QWidget* dialog) override {
+        CloseFloatingDialog();
+        SetFloatingDialog(dialog);
+    }
     QWidget* CurrentScreen() const { return currentScreen_; }
     QWidget* PreviousScreen() const { return previousScreen_; }
     QWidget* SavedScreen() const { return savedScreen_; }
@@ -95,7 +99,7 @@ public:
     CArticleView* CurrentArticleView() const;
     ArticleToolBar* ArticleBar() const { return articleToolBar_; }
     // Switches the menu bar, the tool bar and the window off (a print job runs) and on again.
-    void EnableMainWindow(bool enable);
+    void EnableMainWindow(bool enable) override;
 
     // Tool bar.
     void SetToolbarLayout(int number);

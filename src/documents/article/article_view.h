@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "documents/article/article_view_colours.h"
 #include "documents/article/article_view_layout.h"
@@ -28,6 +29,13 @@
 
 class ArticleToolBar;
 class CArticleDoc;
+class PrintJobFrame;
+struct ArticlePrintRequest;
+struct FigurePrintRequest;
+struct PrintRangeEntry;
+namespace platform {
+struct PrinterMode;
+}
 class CArticleLocator;
 class CArticleSet;
 struct CArticleLine;
@@ -86,6 +94,22 @@ public:
     int titleHeight() const { return titleHeight_; }
     bool IsAutoScrolling() const { return autoScroll_.isActive(); }
 
+    // Printing (documents/print): the jobs of the print dialogs and the steps they share.
+    void PrintArticle(const ArticlePrintRequest& request);
+    void PrintArticleRange(const QString& port, const QString& driver, const QString& device,
+                           const std::vector<PrintRangeEntry>& entries);
+    void PrintFigure(const FigurePrintRequest& request);
+    void OpenFigurePrintDialog(const QString& path, const QString& caption, const QString& number,
+                               int16_t index, QWidget* parent);
+    bool IsDimensionArticle() const;
+    // Asks for the other paper when the loaded one is not the one wanted; false when cancelled.
+    bool EnsurePaperLoaded(bool legal, platform::PrinterMode* mode);
+    struct FigureToPrint {
+        QString path, caption, number;
+        int16_t index = -1;
+    };
+    const FigureToPrint& FigureToBePrinted() const { return figureToPrint_; }
+
 public slots:
     void OnPreviousArticle();
     void OnNextArticle();
@@ -117,6 +141,16 @@ private:
     void OpenAdjacent(bool next);
     void DrawRow(QPainter& painter, CArticleLine& line, int y, int width);
     bool PressOnLinePart(uint16_t lineNumber, int x);
+    // Print steps.
+    void SetupPrintPage(QRect* pageRect, PrintJobFrame& job);
+    int PrintPageHeader(PrintJobFrame& job, const QString& subtitle, const QString& extra);
+    int PrintLineRange(PrintJobFrame& job, const QString& title, int y, uint16_t range, uint16_t content,
+                       StoredPosition start, StoredPosition end);
+    void PrintFigurePage(PrintJobFrame& job, const QString& path, const QString& subtitle,
+                         const QString& extra, bool screenOnly);
+    void PrintRangeContent(PrintJobFrame& job, uint16_t range, uint16_t content, StoredPosition start,
+                           StoredPosition end, bool tablesOnPages);
+    void EndPrintJob();
 
     CArticleDoc* document_;
     QPointer<ArticleToolBar> toolBar_;
@@ -133,4 +167,6 @@ private:
     bool openedByLink_ = false;
     bool reuseWorkingCopy_ = false;
     bool articleSwitching_ = false;
+    uint16_t printPage_ = 1;
+    FigureToPrint figureToPrint_;
 };

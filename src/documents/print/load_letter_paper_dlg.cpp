@@ -1,0 +1,24 @@
+#include "documents/print/load_letter_paper_dlg.h"
+
+#include "shared/screen_scaler.h"
+#include "shared/shell_link.h"
+#include "ui_load_letter_paper_dlg.h"
+
+CLoadLetterPaperDlg::CLoadLetterPaperDlg(QWidget* parent)
+    : CScalingDialog(g_pScreenScaler, kTemplateId, parent), ui_(std::make_unique<Ui::CLoadLetterPaperDlg>()) {
+    ui_->setupUi(this);
+    connect(ui_->okButton, &QPushButton::clicked, this, [this] { OnOK(); });
+    connect(ui_->cancelButton, &QPushButton::clicked, this, [this] { OnCancel(); });
+    connect(ui_->helpButton, &QPushButton::clicked, this, [] {
+        if (Shell()) Shell()->ShowHelp();
+    });
+}
+
+CLoadLetterPaperDlg::~CLoadLetterPaperDlg() = default;
+
+bool CLoadLetterPaperDlg::OnInitDialog() {
+    const bool result = CScalingDialog::OnInitDialog();
+    if (Shell()) Shell()->SetHelpContext(0);
+    CenterOverParent();
+    return result;
+}
