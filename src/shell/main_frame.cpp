@@ -202,7 +202,7 @@ bool CMainFrame::OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam, 
 
 void CMainFrame::OnCommand(unsigned command) {
     if (OnSetupCommand(command) || OnArticleCommand(command) || OnLinkCommand(command) ||
-        OnLookupCommand(command))
+        OnLookupCommand(command) || OnNotesCommand(command))
         return;
     switch (command) {
         case kCmdExitProgram:

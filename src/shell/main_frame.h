@@ -231,6 +231,8 @@ private:
     void OnPromSelection();
     void OnPromInformation();
     void OnOpenRelatedArticle();
+    // Notes (main_frame_notes.cpp).
+    bool OnNotesCommand(unsigned command);
     void PlaceArticleWindows();
     void AppendArticleViewItems(QMenu* view);
     QAction* AddMenuCommand(QMenu* menu, unsigned command, const QString& text);

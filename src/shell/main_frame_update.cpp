@@ -82,6 +82,7 @@ bool CMainFrame::IsCommandHandled(unsigned command) const {
         case kCmdPreviousArticle:
         case kCmdNextArticle:
         case kCmdShowArticleFile:
+        case kCmdAnnotate:
         case kCmdLinkToArticle:
         case kCmdLinkBack:
         case kCmdLinkOriginal:
@@ -125,6 +126,10 @@ CMainFrame::CommandState CMainFrame::StateOfCommand(unsigned command) const {
         case kCmdLinkBack:
         case kCmdLinkOriginal:
             return on(GetHyperlink() != nullptr);
+        case kCmdAnnotate: {
+            const auto* view = qobject_cast<const CArticleView*>(currentScreen_.data());
+            return on(view && view->CanAnnotate());
+        }
         default:
             return on(IsCommandHandled(command));
     }

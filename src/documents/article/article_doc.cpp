@@ -4,6 +4,8 @@
 #include "data/btrieve_file.h"
 #include "data/current_vehicle.h"
 #include "data/product_list.h"
+#include "documents/annotation/annotation_file.h"
+#include "documents/annotation/annotation_record.h"
 #include "documents/article/article_name.h"
 #include "documents/article/article_records.h"
 #include "platform/record_status.h"
@@ -48,6 +50,7 @@ bool CArticleDoc::OnOpenDocument(const QString& articleName) {
     closedForLink_ = false;
     ResetCache(0);
     articleFile_.reset();
+    annotations_.reset();
     pages_.Clear();
     headingLines_.clear();
     figureLines_.clear();
@@ -90,6 +93,7 @@ bool CArticleDoc::OnOpenDocument(const QString& articleName) {
     }
     ReadLists(first, last);
     makerNotice_ = HasMakerNotice();
+    OpenAnnotations();
 
     if (ShellLink* shell = Shell()) shell->AddPendingTitleToViewed();
     openState_ = kArticleOpen;
@@ -98,6 +102,7 @@ bool CArticleDoc::OnOpenDocument(const QString& articleName) {
 
 void CArticleDoc::DeleteContents() {
     articleFile_.reset();
+    annotations_.reset();
     pages_.Clear();
     headingLines_.clear();
     figureLines_.clear();
@@ -167,6 +172,17 @@ void CArticleDoc::ReadLists(StoredPosition first, StoredPosition last) {
           (count == 2 && headingLines_[0] == firstLine && headingLines_[1] == lastLine));
     figureLines_ = ReadLineList(kFigureListKey);
     tableLines_ = ReadLineList(kTableListKey);
+}
+
+// Without annot.dat the article simply has no notes.
+void CArticleDoc::OpenAnnotations() {
+    annotations_ = std::make_unique<AnnotationFile>();
+    if (!annotations_->Open()) annotations_.reset();
+    annotationStem_ = ::AnnotationStem(articleName_);
+}
+
+bool CArticleDoc::AnnotationsAvailable() const {
+    return annotations_ && annotations_->IsOpen();
 }
 
 bool CArticleDoc::HasMakerNotice() {

@@ -25,6 +25,7 @@
 #include "documents/article/page_index.h"
 #include "documents/article/stored_position.h"
 
+class AnnotationFile;
 class CArticleLocator;
 class CBtrieveFile;
 
@@ -95,6 +96,11 @@ public:
     // nothing matched.
     bool FindLinkTarget(const CArticleLocator& locator, uint16_t* line);
 
+    // Notes: annot.dat is open (opened or created with the article); the article's key stem.
+    bool AnnotationsAvailable() const;
+    AnnotationFile* Annotations() const { return annotations_.get(); }
+    const QByteArray& AnnotationStem() const { return annotationStem_; }
+
     // Set by the view before the document opens an article again.
     void SetOpenedByLink(bool openedByLink) { openedByLink_ = openedByLink; }
     void SetReuseWorkingCopy(bool reuse) { reuseWorkingCopy_ = reuse; }
@@ -110,6 +116,7 @@ private:
     int16_t GetEqual(uint8_t key, QByteArray* record);
     std::vector<uint16_t> ReadLineList(uint8_t key);
     void ReadLists(StoredPosition first, StoredPosition last);
+    void OpenAnnotations();
     std::unique_ptr<CArticleLine> LoadLine(uint16_t number);
     void ClearCache();
 
@@ -118,6 +125,8 @@ private:
     QString articleName_;
     QString workingCopy_;
     std::unique_ptr<CBtrieveFile> articleFile_;
+    std::unique_ptr<AnnotationFile> annotations_;
+    QByteArray annotationStem_;
     ArticlePageIndex pages_;
     std::vector<uint16_t> headingLines_, figureLines_, tableLines_;
     bool headingListMeaningful_ = false;

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "data/btrieve_file.h"
+#include "documents/annotation/annotation_file.h"
+#include "documents/annotation/annotation_record.h"
 #include "documents/article/article_doc.h"
 #include "documents/article/article_name.h"
 #include "documents/article/article_records.h"
@@ -113,5 +115,6 @@ std::unique_ptr<CArticleLine> CArticleDoc::LoadLine(uint16_t number) {
     line->text = parsed.text;
     line->position = PositionFromLine(number);
     line->number = number;
+    if (annotations_) line->annotationType = annotations_->TypeOf(AnnotationKey(annotationStem_, number));
     return line;
 }

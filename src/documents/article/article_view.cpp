@@ -215,6 +215,7 @@ void CArticleView::DrawRow(QPainter& painter, CArticleLine& line, int y, int wid
     line.linkStartX = int16_t(row.linkStartX);
     line.linkEndX = int16_t(row.linkEndX);
     PaintArticleLine(painter, row, y, *textFont_);
+    if (line.annotationType > 0 && !line.centred) DrawAnnotationIcon(painter, line, y);
     if (marking_.mark().Contains(line.number)) {
         painter.setCompositionMode(QPainter::CompositionMode_Difference);
         painter.fillRect(

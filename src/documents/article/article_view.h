@@ -76,6 +76,16 @@ public:
     QString GetCurrentTitle() const;
     CArticleSet* GetArticleSet() const { return articleSet_.get(); }
 
+    // Notes. The whole note of one line: the Annotation Dialog run on its record, then the record
+    // written, updated or deleted and the icon redrawn. A failed write or delete is reported and the
+    // line keeps its icon.
+    void WriteAnnotation(uint16_t line);
+    bool CanAnnotate() const;
+    // The line picker's mode: the next press on a line annotates it.
+    void EnterAnnotateMode();
+    void LeaveAnnotateMode();
+    bool IsAnnotateMode() const { return annotateMode_; }
+
     // Fonts and rows from ZOV.INI [Article Text] (the document's views were updated).
     void OnUpdate();
     void RecalcLayout();
@@ -151,6 +161,8 @@ private:
     void PrintRangeContent(PrintJobFrame& job, uint16_t range, uint16_t content, StoredPosition start,
                            StoredPosition end, bool tablesOnPages);
     void EndPrintJob();
+    void DrawAnnotationIcon(QPainter& painter, const CArticleLine& line, int y);
+    void UpdateHoverCursor(const QPoint& at);
 
     CArticleDoc* document_;
     QPointer<ArticleToolBar> toolBar_;
@@ -166,6 +178,8 @@ private:
     int wheelRemainder_ = 0;
     bool openedByLink_ = false;
     bool reuseWorkingCopy_ = false;
+    bool annotateMode_ = false;
+    bool annotatePending_ = false;
     bool articleSwitching_ = false;
     uint16_t printPage_ = 1;
     FigureToPrint figureToPrint_;

@@ -82,6 +82,13 @@ void CArticleView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !textFont_) return QAbstractScrollArea::mousePressEvent(event);
     const QPoint at = event->position().toPoint();
     const uint16_t line = layout_.LineAt(at.y());
+    // The line picker's press annotates the line under the pointer.
+    if (annotatePending_) {
+        annotatePending_ = false;
+        LeaveAnnotateMode();
+        WriteAnnotation(line);
+        return;
+    }
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     Apply(marking_.Press(line, shift));
     if (!shift && layout_.IsInRows(at.y()) && PressOnLinePart(line, at.x())) return;
@@ -98,11 +105,32 @@ bool CArticleView::PressOnLinePart(uint16_t lineNumber, int x) {
         document_->FollowLink(lineNumber, layout_.topLine(), articleSet_->GetLocator());
         return true;
     }
+    if (line->annotationType > 0 && x < kAnnotationColumnWidth) {
+        WriteAnnotation(lineNumber);
+        return true;
+    }
     return false;
+}
+
+// Links show the pointing hand, note icons and the line picker the annotation cursor.
+void CArticleView::UpdateHoverCursor(const QPoint& at) {
+    if (!annotateMode_) annotatePending_ = false;
+    CArticleLine* line =
+        document_ && layout_.IsInRows(at.y()) ? document_->GetLine(layout_.LineAt(at.y())) : nullptr;
+    const bool overLink =
+        line && line->type == kLinkLine && line->linkStartX <= at.x() && at.x() < line->linkEndX;
+    const bool overNote = line && line->annotationType > 0 && at.x() < kAnnotationColumnWidth;
+    if (overLink)
+        viewport()->setCursor(Qt::PointingHandCursor);
+    else if (overNote || annotateMode_)
+        viewport()->setCursor(Qt::CrossCursor);
+    else
+        viewport()->unsetCursor();
 }
 
 void CArticleView::mouseMoveEvent(QMouseEvent* event) {
     if (!textFont_) return;
+    if (!(event->buttons() & Qt::LeftButton)) UpdateHoverCursor(event->position().toPoint());
     Apply(marking_.Move(event->position().toPoint(), layout_));
 }
 
