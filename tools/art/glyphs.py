@@ -172,6 +172,29 @@ def annotate(p, s):
             pencil(p, s, 27.5, 7, 35, 16))
 
 
+# The note icons of annotated article lines: a note sheet, with an arrow in for a note received and
+# an arrow out for a note to be sent.
+def note(p, s):
+    return (path("M5,3 H22 L27,8 V29 H5 Z", fill=p.amber_light, stroke=p.ink, width=s * 0.75) +
+            path("M22,3 V8 H27", fill=p.amber, stroke=p.ink, width=s * 0.75) +
+            line(9, 13, 22, 13, p.amber_dark, s * 0.75) + line(9, 18, 20, 18, p.amber_dark, s * 0.75) +
+            line(9, 23, 18, 23, p.amber_dark, s * 0.75))
+
+
+def note_in(p, s):
+    return (path("M5,3 H22 L27,8 V29 H5 Z", fill=p.amber_light, stroke=p.ink, width=s * 0.75) +
+            path("M22,3 V8 H27", fill=p.amber, stroke=p.ink, width=s * 0.75) +
+            line(9, 13, 22, 13, p.amber_dark, s * 0.75) +
+            path("M12,22 H23 M12,22 L16,18 M12,22 L16,26", stroke=p.green, width=s * 1.25))
+
+
+def note_out(p, s):
+    return (path("M5,3 H22 L27,8 V29 H5 Z", fill=p.amber_light, stroke=p.ink, width=s * 0.75) +
+            path("M22,3 V8 H27", fill=p.amber, stroke=p.ink, width=s * 0.75) +
+            line(9, 13, 22, 13, p.amber_dark, s * 0.75) +
+            path("M10,22 H21 M21,22 L17,18 M21,22 L17,26", stroke=p.blue, width=s * 1.25))
+
+
 def page(p, s, x=5, y=3, w=17, h=24, lines=4):
     parts = [path(f"M{x},{y} H{x + w - 5} L{x + w},{y + 5} V{y + h} H{x} Z", fill=p.paper, stroke=p.ink, width=s),
              path(f"M{x + w - 5},{y} V{y + 5} H{x + w}", stroke=p.ink, width=s * 0.75)]
@@ -350,7 +373,7 @@ GLYPHS = {
     "figure_prev": figure_prev, "figure_next": figure_next, "entire": entire_figure, "enhance": enhance,
     "pan": pan_window, "grab": grab, "sliders": sliders, "table": table, "headings": headings,
     "article_prev": article_prev, "article_next": article_next, "book": book, "star": star, "chip": chip,
-    "tag": tag, "factory": factory,
+    "tag": tag, "factory": factory, "note": note, "note_in": note_in, "note_out": note_out,
 }
 
 

@@ -202,6 +202,11 @@ def category_car(x_factor=1.0, y_factor=1.0):
                     "Category screen car", view=f"0 0 {w} {h}")
 
 
+# The note icons beside annotated article lines: the glyph alone, 32 by 32.
+NOTE_ICONS = [("L_NOTE", "note", "Note"), ("M_IN_NOTE", "note_in", "Note received"),
+              ("M_OUT_NOTE", "note_out", "Note to send")]
+
+
 def vehicle_picture():
     scale = 0.42
     look = car.Look(outline=INK, body="#f3f7fc", glass="#cfe0f4", tyre="#33475e", rim="#c8d3e0",
@@ -236,6 +241,9 @@ def pictures():
     for (pressed, normal), width in HELP_FRAMES:
         out.append((PICTURES, pressed, frame_picture(width, 40, True, "Help button, pressed")))
         out.append((PICTURES, normal, frame_picture(width, 40, False, "Help button")))
+    for name, glyph_name, title in NOTE_ICONS:
+        out.append((PICTURES, name, document(GLYPH, GLYPH, placed_glyph(glyph_name, NORMAL, 0, 0, GLYPH, STROKE),
+                                             title)))
     out.append((PICTURES, "131", vehicle_picture()))
     out.append((PICTURES, "CATEGORY_CAR", category_car()))
     bitmaps = os.path.join(PRODUCT, "bitmaps")
