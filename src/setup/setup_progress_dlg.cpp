@@ -1,10 +1,22 @@
 #include "setup/setup_progress_dlg.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 
 #include "ui_setup_progress_dlg.h"
 
 namespace setup {
+namespace {
+
+constexpr int kRightMargin = 12;
+
+// A long path shows its beginning and its file name; the whole of it is the label's tool tip.
+void ShowPath(QLabel* label, const QString& path) {
+    label->setText(label->fontMetrics().elidedText(path, Qt::ElideMiddle, label->width()));
+    label->setToolTip(path);
+}
+
+}  // namespace
 
 SetupProgressDlg::SetupProgressDlg(Kind kind, QWidget* frame)
     : QDialog(frame), ui_(std::make_unique<Ui::SetupProgressDlg>()) {
@@ -15,7 +27,9 @@ SetupProgressDlg::SetupProgressDlg(Kind kind, QWidget* frame)
         ui_->fromLabel->setText(QStringLiteral("Deleting File:"));
         ui_->fromLabel->adjustSize();
         ui_->sourceText->setProperty("controlId", kDeleteFileText);
-        ui_->sourceText->move(ui_->fromLabel->geometry().right() + 6, ui_->sourceText->y());
+        const int left = ui_->fromLabel->geometry().right() + 6;
+        ui_->sourceText->setGeometry(left, ui_->sourceText->y(), width() - left - kRightMargin,
+                                     ui_->sourceText->height());
         ui_->toLabel->hide();
         ui_->destinationText->hide();
     }
@@ -26,8 +40,9 @@ SetupProgressDlg::SetupProgressDlg(Kind kind, QWidget* frame)
 SetupProgressDlg::~SetupProgressDlg() = default;
 
 void SetupProgressDlg::SetFile(const QString& file, const QString& directory) {
-    ui_->sourceText->setText(file);
-    ui_->destinationText->setText(directory);
+    file_ = file;
+    ShowPath(ui_->sourceText, file);
+    ShowPath(ui_->destinationText, directory);
 }
 
 void SetupProgressDlg::SetPercent(int percent) {
@@ -39,7 +54,7 @@ int SetupProgressDlg::Percent() const {
 }
 
 QString SetupProgressDlg::FileText() const {
-    return ui_->sourceText->text();
+    return file_;
 }
 
 void SetupProgressDlg::reject() {

@@ -34,6 +34,7 @@ public:
     void SetFile(const QString& file, const QString& directory = QString());
     void SetPercent(int percent);
     int Percent() const;
+    // The file shown in full (a long one is shortened in the middle on the box).
     QString FileText() const;
 
     bool IsCancelled() const { return cancelled_; }
@@ -46,6 +47,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::SetupProgressDlg> ui_;
+    QString file_;
     bool cancelled_ = false;
 };
 

@@ -232,7 +232,11 @@ TEST_F(NetworkWorkstationsTest, InstallRunUpdateAndRemoveOneOfTwo) {
     StartViewer("ws2", "C:\\VAROKIN\\STATION\\ZOV.EXE");
     EXPECT_TRUE(testing_support::WaitUntil(
         [&] {
-            return HeldSlots() == QList<int>({0, 1});
+            // A viewer names its slot right after taking it.
+            platform::FlushProfileCache();
+            const QString users = kHost + QStringLiteral("\\users.fle");
+            return HeldSlots() == QList<int>({0, 1}) && GetProfileString(users, "1", "name") != "" &&
+                   GetProfileString(users, "2", "name") != "";
         },
         kProgramWaitMs));
     for (const char* workstation : {"ws1", "ws2"}) {
