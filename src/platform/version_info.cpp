@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
+#include <functional>
 
 #include "platform/binary_reader.h"
 #include "platform/dos_path.h"
@@ -48,7 +50,14 @@ std::optional<Block> FindBlock(const QByteArray& bytes) {
     QByteArray signature(4, '\0');
     for (int i = 0; i < 4; ++i)
         signature[i] = static_cast<char>((kVersionSignature >> (8 * i)) & 0xFF);
-    for (qsizetype pos = bytes.indexOf(signature); pos >= 0; pos = bytes.indexOf(signature, pos + 1)) {
+    // A program file runs to megabytes and is read at every start: a skipping search finds the
+    // signature in a fraction of the time a plain scan takes.
+    const std::boyer_moore_horspool_searcher searcher(signature.cbegin(), signature.cend());
+    const auto next = [&](qsizetype from) -> qsizetype {
+        const auto found = std::search(bytes.cbegin() + from, bytes.cend(), searcher);
+        return found == bytes.cend() ? -1 : qsizetype(found - bytes.cbegin());
+    };
+    for (qsizetype pos = next(0); pos >= 0; pos = next(pos + 1)) {
         if (pos + kFixedBlockSize > bytes.size()) break;
         for (bool wide : {true, false}) {
             const qsizetype start = pos - FixedOffset(wide);

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <optional>
 #include <span>
 
@@ -191,6 +192,9 @@ private:
     bool CreateToolbar();
     bool CreateStatusBar();
     void ReadFrontScreenSettings();
+    // Draws the front-screen picture on a worker thread while the frame is built; the creation
+    // handler takes it (LoadFrontScreenBitmap), or draws it itself when the settings changed meanwhile.
+    void StartFrontScreenRender();
     void LoadFrontScreenBitmap();
     void PlaceFrontScreenBitmap();
     void MakeWindowGeometry();
@@ -305,6 +309,8 @@ private:
 
     bool useFrontScreenBitmap_ = true;
     QImage frontScreen_;
+    std::future<QImage> frontScreenRender_;
+    const void* frontScreenRenderLibrary_ = nullptr;
     QColor frontScreenColour_;
     QString frontScreenTitle_;
     QPoint frontScreenOrigin_;
