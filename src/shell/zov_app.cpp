@@ -9,6 +9,7 @@
 #include "data/product_configuration.h"
 #include "data/product_family.h"
 #include "data/product_list.h"
+#include "documents/figure/figure_template.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
@@ -50,6 +51,8 @@ CZovApp::CZovApp() {
 CZovApp::~CZovApp() {
     // Dialogs use the scaler until they go, so they go first.
     if (title_) delete title_.data();
+    SetFigureTemplate(nullptr);
+    figureTemplate_.reset();
     frame_.reset();
     desktop_.reset();
     if (g_pScreenScaler) DeleteScreenScaler(g_pScreenScaler);
@@ -132,6 +135,7 @@ void CZovApp::ShowHelp(uint32_t context) {
 
 int CZovApp::ExitInstance() {
     productList_.reset();
+    raster_.Unload();
     SetProductLibrary(nullptr);
     if (productLibraryHandle_ != 0) platform::FreeModule(productLibraryHandle_);
     productLibraryHandle_ = 0;

@@ -3,7 +3,8 @@
 // screen checks, resolution library, product list, library versions, title window, main frame) and
 // ends the start with the first failure's message; ExitInstance and the destructor take it down.
 //
-// Ownership: the application owns the record manager's binding, the disc library, the product list, the title
+// Ownership: the application owns the record manager's and the raster library's bindings, the figure
+// template, the disc library, the product list, the title
 // window, the main frame and the scaler (g_pScreenScaler) for the whole run, and the product and resolution
 // libraries until ExitInstance. The QApplication belongs to main() and must exist first.
 #pragma once
@@ -14,10 +15,12 @@
 #include <memory>
 
 #include "data/btrieve_api.h"
+#include "documents/figure/raster_library.h"
 #include "shared/help_callbacks.h"
 #include "shared/shell_link.h"
 #include "shell/about_dialogs.h"
 
+class CFigureTemplate;
 class CMainFrame;
 class CProductCodeList;
 class QWidget;
@@ -36,6 +39,9 @@ public:
 
     CMainFrame* MainFrame() const { return frame_.get(); }
     CMainAboutDlg* TitleWindowDialog() const { return title_; }
+    // The raster library (loaded at start-up, unloaded by ExitInstance) and the figure template.
+    CRasterLibrary& RasterLibrary() { return raster_; }
+    CFigureTemplate* FigureDocTemplate() const { return figureTemplate_.get(); }
 
     // Commands that the frame hands on: About (57664), the help commands and 101. True when handled.
     bool OnCommand(unsigned command);
@@ -70,6 +76,9 @@ private:
 
     // The record manager's binding, for the whole run.
     CBtrieveApi btrieve_;
+    CRasterLibrary raster_;
+    // The one document template: figure document, figure frame and empty view.
+    std::unique_ptr<CFigureTemplate> figureTemplate_;
     std::unique_ptr<CProductCodeList> productList_;
     std::unique_ptr<CMainFrame> frame_;
     // Stands for the desktop as the title window's parent, so that the title window scales.

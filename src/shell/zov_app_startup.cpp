@@ -11,6 +11,7 @@
 #include "data/product_family.h"
 #include "data/product_list.h"
 #include "data/user_list.h"
+#include "documents/figure/figure_template.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
@@ -44,6 +45,8 @@ constexpr unsigned kScalingKeyString = 61303;
 constexpr int kErrorNoMemory = 14;
 constexpr int kErrorLargeFonts640 = 33;
 constexpr int kErrorLargeFontsUnscaled = 38;
+constexpr int kErrorUnableToLoadDll = 72;
+constexpr int16_t kRasterLibraryLoaded = -1;
 
 const QString kSystemErrorCaption = QStringLiteral("Error");
 
@@ -121,11 +124,17 @@ bool CZovApp::InitInstance() {
         ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
         return false;
     }
+    if (raster_.Load(QString()) != kRasterLibraryLoaded) {
+        ReportError(kErrorUnableToLoadDll, kSourceProgram, raster_.ModuleFileName(), ZOV_HERE);
+        return false;
+    }
     if (platform::GetProfileInt(GetZovIniPath(), QStringLiteral("DLL Names"), QStringLiteral("CheckDLLs"),
                                 1) != 0)
         CheckInstalledDlls();
 
     if (!MakeTitleWindow()) return false;
+    figureTemplate_ = std::make_unique<CFigureTemplate>(raster_);
+    SetFigureTemplate(figureTemplate_.get());
 
     const QString helpJump =
         platform::GetProfileString(GetSharedIniPath(), QStringLiteral("Debug"),

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "documents/figure/figure_template.h"
 #include "platform/file_system.h"
 #include "platform/string_table.h"
 #include "platform/version_info.h"
@@ -71,6 +72,8 @@ TEST_F(StartupTest, EachFailureShowsItsMessageAndEndsTheStart) {
          "Unable to load the Btrieve DLL or initialize Btrieve."},
         {"resolution library missing", [](StartupTest& t) { t.RemoveProgramFile("ZOV800.DLL"); },
          "C:\\ZOV\\ZOV800.DLL"},
+        {"no raster library", [](StartupTest& t) { t.RemoveProgramFile("gear16pw.dll"); },
+         "Unable to load DLL."},
         {"resolution library older than listed",
          [](StartupTest&) { Ini(kDllList, "DLLs Installed", "ZOV800.DLL", "3.0"); }, "Error using a DLL."},
     };
@@ -95,6 +98,8 @@ TEST_F(StartupTest, SucceedsWithTheFrameShownAndTheTitleWindowClosed) {
         EXPECT_TRUE(app.MainFrame()->isMaximized());
         EXPECT_EQ(app.TitleWindowDialog(), nullptr);
         EXPECT_EQ(Shell(), app.MainFrame());
+        EXPECT_TRUE(app.RasterLibrary().IsLoaded());
+        EXPECT_EQ(FigureTemplate(), app.FigureDocTemplate());
         EXPECT_EQ(GetHostDirectory(), QStringLiteral("C:\\ZOV"));
         EXPECT_EQ(GetWorkstationDirectory(), QStringLiteral("C:\\ZOV"));
         EXPECT_EQ(app.MainFrame()->windowTitle(), QStringLiteral("Varokin for Windows"));

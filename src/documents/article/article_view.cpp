@@ -55,7 +55,10 @@ CArticleView::CArticleView(CArticleDoc* document, QWidget* parent)
     if (document_) connect(document_, &CArticleDoc::ViewsUpdated, this, &CArticleView::OnUpdate);
 }
 
-CArticleView::~CArticleView() = default;
+CArticleView::~CArticleView() {
+    // The figure window opened from this view goes with it.
+    delete figureFrame_.data();
+}
 
 void CArticleView::OnUpdate() {
     marking_.ClearMark();

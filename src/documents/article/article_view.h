@@ -119,6 +119,12 @@ public:
         int16_t index = -1;
     };
     const FigureToPrint& FigureToBePrinted() const { return figureToPrint_; }
+    // Figures: the figure of a figure line (its stored position, or its line) in the figure window.
+    // 1 shown, 2 the user refused the figure's disc, 0 failed (reported). The figure window stays the
+    // view's until it closes or the view goes, which closes it.
+    int OpenFigureAt(StoredPosition position);
+    int OpenFigureAtLine(uint16_t line);
+    QWidget* FigureFrame() const { return figureFrame_; }
 
 public slots:
     void OnPreviousArticle();
@@ -163,6 +169,8 @@ private:
     void EndPrintJob();
     void DrawAnnotationIcon(QPainter& painter, const CArticleLine& line, int y);
     void UpdateHoverCursor(const QPoint& at);
+    // A press on the clickable part of a figure or figure reference line opens its figure; true then.
+    bool OpenFigureLinkAt(QPoint at, uint16_t line);
 
     CArticleDoc* document_;
     QPointer<ArticleToolBar> toolBar_;
@@ -183,4 +191,5 @@ private:
     bool articleSwitching_ = false;
     uint16_t printPage_ = 1;
     FigureToPrint figureToPrint_;
+    QPointer<QWidget> figureFrame_;
 };

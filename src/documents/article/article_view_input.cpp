@@ -92,6 +92,7 @@ void CArticleView::mousePressEvent(QMouseEvent* event) {
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     Apply(marking_.Press(line, shift));
     if (!shift && layout_.IsInRows(at.y()) && PressOnLinePart(line, at.x())) return;
+    if (!shift && OpenFigureLinkAt(at, line)) return;
     // A press on a row whose line cannot be read begins no drag.
     if (!shift && layout_.IsInRows(at.y()) && (!document_ || !document_->GetLine(line))) return;
     marking_.BeginDrag(at);

@@ -151,6 +151,14 @@ int16_t CRasterLibrary::DisplayScrollRangeGet(platform::RasterHandle image, int 
     return IsLoaded() ? provider_->scrollRange(image, orientation, position, maximum, page) : 0;
 }
 
+int16_t CRasterLibrary::DisplayCentreOn(platform::RasterHandle image, QPointF imagePoint) {
+    return IsLoaded() ? provider_->centreOn(image, imagePoint) : 0;
+}
+
+QImage CRasterLibrary::ImageGet(platform::RasterHandle image) const {
+    return IsLoaded() ? provider_->image(image) : QImage();
+}
+
 int16_t CRasterLibrary::DisplayImage(platform::RasterHandle image, QPainter& painter) {
     return IsLoaded() ? provider_->draw(image, painter) : 0;
 }

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <cstdint>
@@ -65,6 +67,11 @@ public:
     int16_t DisplayScrollRangeGet(platform::RasterHandle image, int orientation, int* position, int* maximum,
                                   int* page);
     int16_t DisplayImage(platform::RasterHandle image, QPainter& painter);
+    // Scrolls so that the image point lies in the middle of the display (the pan window's frame).
+    int16_t DisplayCentreOn(platform::RasterHandle image, QPointF imagePoint);
+    // The decoded picture of a loaded image (1-bit images as Format_Mono, index 1 black), shared, not
+    // copied; null for no image or while the library is not loaded. The printing of figures draws it.
+    QImage ImageGet(platform::RasterHandle image) const;
 
     // Printing into the device rectangle of the painter.
     int16_t DisplayAdjustAspect(platform::RasterHandle image, QRect* rect, int mode);

@@ -1,0 +1,408 @@
+#include "documents/figure/figure_frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "data/current_vehicle.h"
+#include "data/navigation_state.h"
+#include "documents/article/article_view.h"
+#include "documents/figure/figure_bar.h"
+#include "documents/figure/figure_document.h"
+#include "documents/figure/figure_settings.h"
+#include "documents/figure/figure_template.h"
+#include "documents/figure/figure_view_empty.h"
+#include "documents/figure/figure_view_raster.h"
+#include "platform/messages.h"
+#include "platform/string_table.h"
+#include "shared/app_paths.h"
+#include "shared/error_report.h"
+#include "shared/pictures.h"
+#include "shared/shell_link.h"
+#include "shared/tool_bar_ex.h"
+
+namespace {
+
+constexpr unsigned kProgramTitleString = 0xE000;
+constexpr unsigned kPaneIds[CFigureFrame::kPaneCount] = {59144, 59145, 59146, 32790};
+constexpr int kMinimumPaneWidth = 30;
+constexpr int kMinimumViewHeight = 50;
+
+// The tool bar's slots: 0 is a separator.
+constexpr unsigned kToolBarSlots[] = {kFigCmdExitFigureView,
+                                      0,
+                                      kFigCmdZoomOut,
+                                      kFigCmdZoomIn,
+                                      kFigCmdEntireFigure,
+                                      0,
+                                      kFigCmdEnhanceImage,
+                                      kFigCmdPanWindow,
+                                      kFigCmdGrabFigure,
+                                      0,
+                                      kFigCmdPreviousFigure,
+                                      kFigCmdNextFigure,
+                                      0,
+                                      kFigCmdPrint,
+                                      0,
+                                      kFigCmdDisplaySettings,
+                                      0,
+                                      kFigCmdHelp};
+
+bool IsToggle(unsigned command) {
+    return command == kFigCmdEnhanceImage || command == kFigCmdPanWindow || command == kFigCmdGrabFigure;
+}
+
+// One flag for the program: whether the figure tool bar was last enabled.
+bool g_toolBarEnabled = false;
+
+bool PaneHidden(const QString& value) {
+    return value.isEmpty() || value == u"1901" || value == u"1902" || value == u"ALL";
+}
+
+}  // namespace
+
+CFigureFrame::CFigureFrame(CFigureTemplate& owner, std::unique_ptr<CFigureDocument> document, QWidget* parent)
+    : CFrameWndEx(parent, Qt::Window), owner_(owner), document_(std::move(document)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("figureFrame"));
+    document_->SetFrame(this);
+    savePosition_ =
+        figure_settings::ReadInt(figure_settings::kFigureWindow, figure_settings::kSavePosition) != 0;
+    if (savePosition_) {
+        const QRect saved = figure_settings::ReadWindowRect(figure_settings::kFigureWindow, "FigureWindow");
+        if (!saved.isEmpty()) setGeometry(saved);
+    }
+}
+
+CFigureFrame::~CFigureFrame() {
+    SavePosition();
+    if (owner_.GetFigureFrame() == this) owner_.SetFigureFrame(nullptr);
+    // The view goes before the document it shows.
+    delete view_.data();
+}
+
+QString CFigureFrame::ProgramTitle() const {
+    return LoadResString(kProgramTitleString);
+}
+
+bool CFigureFrame::Create() {
+    if (Shell()) Shell()->SetHelpContext(kFigureWindowHelp);
+    CreateMenu();
+    if (!CreateToolBar()) return false;
+    auto* central = new QWidget(this);
+    viewLayout_ = new QVBoxLayout(central);
+    viewLayout_->setContentsMargins(0, 0, 0, 0);
+    viewLayout_->setSpacing(0);
+    figureBar_ = new CFigureBar(*this, central);
+    viewLayout_->addWidget(figureBar_);
+    auto* empty = new CFigureView_Empty(central);
+    viewLayout_->addWidget(empty, 1);
+    view_ = empty;
+    setCentralWidget(central);
+    CreateStatusBar();
+    AddAccelerators();
+    setMinimumWidth(kMinimumWidth);
+    EnableFigureToolBar(1);
+    UpdateStatusPanes();
+    setWindowTitle(ProgramTitle());
+    platform::IdleUpdates::Add(this, [this] { UpdateCommandUi(); });
+    return true;
+}
+
+void CFigureFrame::CreateMenu() {
+    auto* main = qobject_cast<QMainWindow*>(Shell() ? Shell()->FrameWindow() : nullptr);
+    // Without a menu in the main window the figure window has none either.
+    if (!main || !main->menuWidget() || main->menuWidget()->isHidden()) return;
+    menu_ = new QMenuBar(this);
+    QMenu* file = menu_->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Print"), this, [this] { OnFigureCommand(kFigCmdPrint); })
+        ->setProperty(kCommandIdProperty, kFigCmdPrint);
+    file->addSeparator();
+    file->addAction(QStringLiteral("E&xit"), this, [this] { OnFigureCommand(kFigCmdExitFigureView); })
+        ->setProperty(kCommandIdProperty, kFigCmdExitFigureView);
+    setMenuBar(menu_);
+}
+
+bool CFigureFrame::CreateToolBar() {
+    toolBar_ = new CToolBarEx(this);
+    toolBar_->setObjectName(QStringLiteral("figureToolBar"));
+    if (!toolBar_->Create(this)) return false;
+    toolBar_->setMovable(false);
+    for (unsigned command : kToolBarSlots) {
+        QAction* button = toolBar_->AddButton(
+            command, command ? LoadIconResource(QStringLiteral("FIGURETOOL_%1").arg(command)) : QIcon());
+        if (command && !button) return false;
+    }
+    return true;
+}
+
+void CFigureFrame::CreateStatusBar() {
+    auto* bar = new QStatusBar(this);
+    bar->setSizeGripEnabled(true);
+    for (unsigned id : kPaneIds) {
+        auto* pane = new QLabel(bar);
+        pane->setProperty("paneId", id);
+        pane->setAlignment(Qt::AlignCenter);
+        bar->addPermanentWidget(pane);
+        panes_.push_back(pane);
+    }
+    setStatusBar(bar);
+}
+
+void CFigureFrame::AddAccelerators() {
+    const struct {
+        QKeySequence keys;
+        unsigned command;
+    } keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B), kFigCmdExitProgram},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), kFigCmdShowFigurePath},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), kFigCmdToggleMenu},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), kFigCmdMainOnly},
+        {QKeySequence(Qt::KeypadModifier | Qt::Key_Plus), kFigCmdZoomIn},
+        {QKeySequence(Qt::KeypadModifier | Qt::Key_Minus), kFigCmdZoomOut},
+        {QKeySequence(Qt::Key_PageDown), kFigCmdNextFigure},
+        {QKeySequence(Qt::Key_PageUp), kFigCmdPreviousFigure},
+        {QKeySequence(Qt::Key_F1), kFigCmdHelpTask},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F1), kFigCmdContextHelp},
+        {QKeySequence(Qt::Key_F3), kFigCmdSearchAgain},
+    };
+    for (const auto& key : keys) {
+        auto* action = new QAction(this);
+        action->setShortcut(key.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        const unsigned command = key.command;
+        connect(action, &QAction::triggered, this, [this, command] { OnFigureCommand(command); });
+        addAction(action);
+    }
+}
+
+CArticleView* CFigureFrame::GetArticleView() const {
+    return document_ ? document_->GetArticleView() : nullptr;
+}
+
+CFigureView_Raster* CFigureFrame::RasterView() const {
+    return qobject_cast<CFigureView_Raster*>(view_.data());
+}
+
+bool CFigureFrame::SwitchView(FigureViewKind kind) {
+    if (!view_ || !viewLayout_) return false;
+    const bool isRaster = RasterView() != nullptr;
+    if (isRaster == (kind == FigureViewKind::kRaster)) {
+        if (CFigureView_Raster* raster = RasterView()) raster->OnInitialUpdate();
+        UpdateFigureCaptions();
+        return true;
+    }
+    QWidget* parent = view_->parentWidget();
+    delete view_.data();
+    QWidget* made = nullptr;
+    if (kind == FigureViewKind::kRaster)
+        made = new CFigureView_Raster(*document_, *this, parent);
+    else
+        made = new CFigureView_Empty(parent);
+    viewLayout_->addWidget(made, 1);
+    view_ = made;
+    made->show();
+    UpdateFigureCaptions();
+    if (CFigureView_Raster* raster = RasterView()) raster->OnInitialUpdate();
+    made->setFocus();
+    return true;
+}
+
+void CFigureFrame::UpdateFigureCaptions() {
+    platform::IdleUpdates::Request();
+    if (figureBar_ && document_) {
+        figureBar_->SetCaptions(document_->CaptionText(), document_->FigureNumberText());
+        figureBar_->repaint();
+    }
+    UpdateStatusPanes();
+    QString title = ProgramTitle();
+    if (view_ && document_)
+        title +=
+            QStringLiteral(" Fig. %1 of %2").arg(document_->FigureIndex() + 1).arg(document_->FigureCount());
+    setWindowTitle(title);
+}
+
+void CFigureFrame::UpdateStatusPanes() {
+    const QString values[kPaneCount] = {g_currentVehicle.yearName, g_currentVehicle.makeName,
+                                        g_currentVehicle.modelName, g_navigationState.categoryTitle};
+    for (int i = 0; i < int(panes_.size()); ++i) {
+        QLabel* pane = panes_[size_t(i)];
+        if (PaneHidden(values[i])) {
+            pane->clear();
+            pane->hide();
+            continue;
+        }
+        const QString text = QLatin1Char(' ') + values[i] + QLatin1Char(' ');
+        pane->setText(text);
+        pane->setMinimumWidth(std::max(kMinimumPaneWidth, pane->fontMetrics().horizontalAdvance(text)));
+        pane->show();
+    }
+}
+
+QString CFigureFrame::PaneText(int pane) const {
+    if (pane < 0 || pane >= int(panes_.size()) || panes_[size_t(pane)]->isHidden()) return {};
+    return panes_[size_t(pane)]->text();
+}
+
+bool CFigureFrame::IsToolBarEnabled() const {
+    return toolBar_ && toolBar_->isEnabled();
+}
+
+void CFigureFrame::EnableFigureToolBar(int mode) {
+    if (!toolBar_) return;
+    const bool enable = mode == 1 || (mode == 2 && g_toolBarEnabled);
+    if (mode != 2) g_toolBarEnabled = mode == 1;
+    for (QAction* action : toolBar_->actions()) {
+        const unsigned command = CToolBarEx::CommandId(action);
+        if (!command) continue;
+        if (enable) action->setCheckable(IsToggle(command));
+        action->setEnabled(enable);
+    }
+    toolBar_->setEnabled(enable);
+    if (enable) platform::IdleUpdates::Request();
+}
+
+QAction* CFigureFrame::ToolBarButton(unsigned command) const {
+    if (!toolBar_) return nullptr;
+    for (QAction* action : toolBar_->actions())
+        if (CToolBarEx::CommandId(action) == command) return action;
+    return nullptr;
+}
+
+bool CFigureFrame::IsCommandEnabled(unsigned command) const {
+    switch (command) {
+        case kFigCmdNextFigure:
+            return document_ && document_->CanNextFigure();
+        case kFigCmdPreviousFigure:
+            return document_ && document_->CanPreviousFigure();
+        case kFigCmdExitFigureView:
+        case kFigCmdHelp:
+        case kFigCmdToggleMenu:
+        case kFigCmdShowFigurePath:
+        case kFigCmdHelpTask:
+        case kFigCmdContextHelp:
+            return true;
+        default:
+            break;
+    }
+    if (CFigureView_Raster* raster = RasterView()) return raster->IsCommandEnabled(command);
+    return false;
+}
+
+void CFigureFrame::UpdateCommandUi() {
+    if (!toolBar_ || !toolBar_->isEnabled()) return;
+    CFigureView_Raster* raster = RasterView();
+    for (QAction* action : toolBar_->actions()) {
+        const unsigned command = CToolBarEx::CommandId(action);
+        if (!command) continue;
+        action->setEnabled(IsCommandEnabled(command));
+        if (action->isCheckable()) action->setChecked(raster && raster->IsCommandChecked(command));
+    }
+    if (menu_) {
+        for (QAction* action :
+             menu_->actions().value(0) ? menu_->actions().value(0)->menu()->actions() : QList<QAction*>{}) {
+            const unsigned command = action->property(kCommandIdProperty).toUInt();
+            if (command) action->setEnabled(IsToolBarEnabled() && IsCommandEnabled(command));
+        }
+    }
+}
+
+bool CFigureFrame::OnFigureCommand(unsigned command) {
+    // A command runs only while its button would be enabled (a key as much as a click).
+    if (!IsCommandEnabled(command)) return false;
+    if (CFigureView_Raster* raster = RasterView(); raster && raster->OnCommand(command)) return true;
+    switch (command) {
+        case kFigCmdNextFigure:
+            document_->OnNextFigure();
+            return true;
+        case kFigCmdPreviousFigure:
+            document_->OnPreviousFigure();
+            return true;
+        case kFigCmdShowFigurePath:
+            document_->OnShowFigurePath();
+            return true;
+        case kFigCmdExitFigureView:
+            close();
+            return true;
+        case kFigCmdHelp:
+        case kFigCmdHelpTask:
+        case kFigCmdContextHelp:
+            if (Shell()) {
+                if (command == kFigCmdHelp) Shell()->SetHelpContext(kFigureWindowHelp);
+                Shell()->ShowHelp();
+            }
+            return true;
+        case kFigCmdToggleMenu:
+            if (menu_) menu_->setVisible(menu_->isHidden());
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CFigureFrame::OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam, intptr_t* result) {
+    if (message == platform::WM_COMMAND) {
+        const auto command = unsigned(wParam & 0xFFFF);
+        if (command == kFigCmdFigureError) {
+            OnFigureError();
+            return true;
+        }
+        return OnFigureCommand(command);
+    }
+    return CFrameWndEx::OnMessage(message, wParam, lParam, result);
+}
+
+unsigned CFigureFrame::OnSetMessageString(unsigned id, const QString& /*text*/) {
+    return std::exchange(lastMessageId_, id);
+}
+
+void CFigureFrame::SetFigureError(uint16_t number, uint16_t source, const QString& message) {
+    errorNumber_ = number;
+    errorSource_ = source;
+    errorMessage_ = message;
+}
+
+void CFigureFrame::OnFigureError() {
+    reporting_ = true;
+    ReportError(errorNumber_, errorSource_, errorMessage_, ZOV_HERE);
+    reporting_ = false;
+    show();
+    activateWindow();
+}
+
+void CFigureFrame::SavePosition() {
+    if (positionSaved_ || !savePosition_ || isMinimized()) return;
+    positionSaved_ = true;
+    QRect rect = geometry();
+    const QRect screen = this->screen() ? this->screen()->geometry() : QRect();
+    rect.setLeft(std::max(0, rect.left()));
+    rect.setTop(std::max(0, rect.top()));
+    if (!screen.isEmpty()) {
+        rect.setRight(std::min(rect.right(), screen.width() - 1));
+        rect.setBottom(std::min(rect.bottom(), screen.height() - 1));
+    }
+    figure_settings::WriteWindowRect(figure_settings::kFigureWindow, "FigureWindow", rect);
+}
+
+void CFigureFrame::closeEvent(QCloseEvent* event) {
+    SavePosition();
+    if (CArticleView* article = GetArticleView()) article->setFocus();
+    hide();
+    event->accept();
+}
+
+void CFigureFrame::changeEvent(QEvent* event) {
+    CFrameWndEx::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) EnableFigureToolBar(isEnabled() ? 1 : 0);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isMinimized())
+        UpdateFigureCaptions();
+}
+
+void CFigureFrame::focusInEvent(QFocusEvent* event) {
+    CFrameWndEx::focusInEvent(event);
+    if (Shell()) Shell()->SetHelpContext(kFigureWindowHelp);
+}

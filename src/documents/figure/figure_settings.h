@@ -1,0 +1,44 @@
+// The figure window's settings in the shared INI: how the three toggles of its tool bar start, which
+// enhancement is used, and whether the figure and pan windows reopen where they were. Each key is
+// declared once here with its default; reads never fail (a missing or unreadable key gives the
+// default), writes answer whether they succeeded.
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+namespace figure_settings {
+
+inline constexpr char kFigureWindow[] = "Figure Window";
+inline constexpr char kPanWindow[] = "Pan Window";
+
+inline constexpr char kSavePosition[] = "SavePosition";
+inline constexpr char kEnhanceImageSaveSetting[] = "EnhanceImageSaveSetting";
+inline constexpr char kEnhanceImageSetting[] = "EnhanceImageSetting";
+inline constexpr char kEnhancementType[] = "EnhancementType";
+inline constexpr char kPercentPreservation[] = "PercentPreservation";
+inline constexpr char kPanWindowSaveSetting[] = "PanWindowSaveSetting";
+inline constexpr char kPanWindowSetting[] = "PanWindowSetting";
+inline constexpr char kGrabHandSaveSetting[] = "GrabHandSaveSetting";
+inline constexpr char kGrabHandSetting[] = "GrabHandSetting";
+
+inline constexpr char kGrayScale[] = "GrayScale";
+inline constexpr char kPreserveLines[] = "PreserveLines";
+inline constexpr int kEnhancementTypeLimit = 100;
+inline constexpr int kDefaultPercentPreservation = 85;
+
+// Integer keys of either section; defaults: SavePosition 1, the rectangles and toggles 0,
+// PercentPreservation 85.
+int ReadInt(const char* section, const char* key);
+bool WriteInt(const char* section, const char* key, int value);
+// EnhancementType, at most 100 characters, "GrayScale" when missing.
+QString ReadEnhancementType();
+bool WriteText(const char* section, const char* key, const QString& value);
+
+// A window rectangle under four keys (prefix + Left, Top, Right, Bottom); empty when the keys give
+// an empty rectangle (0, 0, 0, 0 by default).
+QRect ReadWindowRect(const char* section, const char* prefix);
+// Writes left, top, right and bottom in that order, each only when the one before it succeeded.
+bool WriteWindowRect(const char* section, const char* prefix, const QRect& rect);
+
+}  // namespace figure_settings
