@@ -113,13 +113,14 @@ bool CArticleView::PressOnLinePart(uint16_t lineNumber, int x) {
     return false;
 }
 
-// Links show the pointing hand, note icons and the line picker the annotation cursor.
+// Links and figure links show the pointing hand, note icons and the line picker the annotation cursor.
 void CArticleView::UpdateHoverCursor(const QPoint& at) {
     if (!annotateMode_) annotatePending_ = false;
     CArticleLine* line =
         document_ && layout_.IsInRows(at.y()) ? document_->GetLine(layout_.LineAt(at.y())) : nullptr;
-    const bool overLink =
-        line && line->type == kLinkLine && line->linkStartX <= at.x() && at.x() < line->linkEndX;
+    const bool linked =
+        line && (line->type == kLinkLine || line->type == kFigureLine || line->type == kFigureReferenceLine);
+    const bool overLink = linked && line->linkStartX <= at.x() && at.x() < line->linkEndX;
     const bool overNote = line && line->annotationType > 0 && at.x() < kAnnotationColumnWidth;
     if (overLink)
         viewport()->setCursor(Qt::PointingHandCursor);
