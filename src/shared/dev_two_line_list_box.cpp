@@ -47,7 +47,9 @@ bool CDevTwoLineListBox::SplitTwoLineText(const QString& text, QString* first, Q
     while (blanks < bottom.size() && bottom[blanks] == u' ')
         ++blanks;
     *first = top + u'\t';
-    *second = u'\t' + bottom.mid(blanks) + u'\t';
+    // A second line with a tab of its own has a first column too.
+    const QString rest = bottom.mid(blanks);
+    *second = (rest.contains(u'\t') ? rest : u'\t' + rest) + u'\t';
     return true;
 }
 

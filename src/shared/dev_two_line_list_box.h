@@ -18,8 +18,9 @@ public:
     int VerticalPadding() const { return padding_; }
 
     // Splits a text at its line feed: in the first line the first run of two or more blanks becomes a tab;
-    // the second line loses its leading blanks and begins with a tab; both end in a tab. False (and the
-    // lines untouched) for a text without a line feed.
+    // the second line loses its leading blanks and begins with a tab, unless it holds a tab of its own
+    // (then its text before the tab stands in the first column); both end in a tab. False (and the lines
+    // untouched) for a text without a line feed.
     static bool SplitTwoLineText(const QString& text, QString* first, QString* second);
 
     void DrawItem(QPainter* painter, const QStyleOptionViewItem& option,

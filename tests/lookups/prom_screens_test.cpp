@@ -124,8 +124,10 @@ TEST_F(PromScreensTest, IdentifierBoxesNarrowTheListAndAllGivesItBack) {
     EXPECT_TRUE(Control<QCheckBox>(screen.get(), CPromSelectionDlg::kEngineAll)->isChecked());
     OnNextDialog([](QDialog* dialog) { dialog->accept(); });
     Control<QPushButton>(screen.get(), CPromSelectionDlg::kEngineButton)->click();
-    EXPECT_EQ(Control<QLabel>(screen.get(), CPromSelectionDlg::kEngineText)->text(),
-              "2.0L I4 ENGINE, MULTIPORT INJECTION (SAMPLE)");
+    auto* engine = Control<QLabel>(screen.get(), CPromSelectionDlg::kEngineText);
+    EXPECT_TRUE(engine->text().startsWith("2.0L I4"));
+    EXPECT_LE(engine->fontMetrics().horizontalAdvance(engine->text()), engine->width());
+    EXPECT_EQ(engine->toolTip(), "2.0L I4 ENGINE, MULTIPORT INJECTION (SAMPLE)");
     EXPECT_EQ(PromNumbers(screen->PromList()).size(), 2);
 }
 

@@ -10,6 +10,7 @@
 #include "screens/bulletin/tsb_title_list.h"
 #include "screens/bulletin/tsb_titles_dlg.h"
 #include "shared/controls.h"
+#include "shared/dev_two_line_list_box.h"
 
 namespace {
 
@@ -75,6 +76,20 @@ TEST_F(TsbTitlesTest, RowsInOneOrTwoLinesAndTheirTotal) {
         auto shown = Open();
         EXPECT_EQ(Rows(shown->TitleList()).first().contains('\n'), c.twoLines);
     }
+}
+
+TEST_F(TsbTitlesTest, PrefixedTitlesKeepTheVehicleTextInTheFirstColumn) {
+    Build(false, kListPrefixedBulletins, false);
+    const QStringList rows = TitleRows(g_navigationState.titleCount);
+    ASSERT_EQ(rows.size(), 2);
+    QString first, second;
+    ASSERT_TRUE(CDevTwoLineListBox::SplitTwoLineText(rows[0], &first, &second));
+    EXPECT_TRUE(first.startsWith("02-02/95 ALL 2.0L\tHARD START WHEN COLD ")) << first.toStdString();
+    EXPECT_EQ(second, "ENGINES\tREVISED PROCEDURE\t");
+    // Other two-line lists keep their second line in the second column.
+    Build(true, kListBulletins, false);
+    ASSERT_TRUE(CDevTwoLineListBox::SplitTwoLineText(TitleRows(1).first(), &first, &second));
+    EXPECT_TRUE(second.startsWith("\tGASKET REVISED ")) << second.toStdString();
 }
 
 TEST_F(TsbTitlesTest, ClickOpensAndTheSameTitleComesBack) {

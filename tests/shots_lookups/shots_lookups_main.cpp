@@ -34,6 +34,7 @@
 #include "screens/prom/prom_selection_dlg.h"
 #include "screens/sections/category_navigation.h"
 #include "screens/sections/sections_dialog.h"
+#include "screens/vehicle/vehicle_resolution.h"
 #include "screens/vehicle/vehicle_selection.h"
 #include "shared/app_paths.h"
 #include "shared/controls.h"
@@ -58,6 +59,8 @@ void ChooseVehicle(uint8_t yearCode, const char* year, const char* model) {
     g_currentVehicle.modelName = QLatin1String(model);
     OpenPickFiles();
     SelectVehicle(false);
+    // As the vehicle selection screen does when the make is chosen.
+    g_currentVehicle.makePrefix = HasMakePrefix();
 }
 
 void ChooseCategory(const QString& beginning) {

@@ -28,6 +28,16 @@ QString TrimmedLeft(QString text) {
     return text.mid(blanks);
 }
 
+// The second line of a prefixed bulletin holds the rest of the vehicle text under the first line's
+// number and vehicle text, then the title's second half: the two are parted by a tab.
+QString PrefixedSecondLine(const QString& line) {
+    constexpr int kNumberColumn = 10;
+    constexpr int kVehicleColumn = 14;
+    const QString vehicle = line.mid(kNumberColumn, kVehicleColumn).trimmed();
+    const QString title = line.mid(kNumberColumn + kVehicleColumn).trimmed();
+    return vehicle.isEmpty() ? line : vehicle + QLatin1Char('\t') + title;
+}
+
 }  // namespace
 
 bool IsTwoLineTitleMode() {
@@ -44,10 +54,14 @@ QStringList TitleRows(int count) {
         return rows;
     }
     const bool twoLines = IsTwoLineTitleMode();
+    const bool prefixed = g_navigationState.listMode == kListPrefixedBulletins;
     for (int i = 0; i < count && i < int(TsbFirstLines.size()); ++i) {
         QString row = TrimmedLeft(platform::FromCp1252(TsbFirstLines[size_t(i)])).left(kFirstLineKept);
-        if (twoLines && i < int(TsbSecondLines.size()))
-            row += QLatin1Char('\n') + platform::FromCp1252(TsbSecondLines[size_t(i)]).left(kSecondLineKept);
+        if (twoLines && i < int(TsbSecondLines.size())) {
+            QString second = platform::FromCp1252(TsbSecondLines[size_t(i)]).left(kSecondLineKept);
+            if (prefixed && !g_navigationState.tsbNumberListing) second = PrefixedSecondLine(second);
+            row += QLatin1Char('\n') + second;
+        }
         rows << row;
     }
     return rows;

@@ -119,8 +119,17 @@ QWidget* CPromSelectionDlg::IdentifierText(Identifier which) const {
 }
 
 void CPromSelectionDlg::ShowIdentifier(Identifier which, const QString& text) {
-    qobject_cast<QLabel*>(IdentifierText(which))->setText(text);
+    identifierTexts_[size_t(which)] = text;
+    ElideIdentifier(which);
     AllBox(which)->setChecked(text == kAll);
+}
+
+void CPromSelectionDlg::ElideIdentifier(Identifier which) {
+    // A long engine description ends in "..." within its field; the whole text is its tool tip.
+    auto* label = qobject_cast<QLabel*>(IdentifierText(which));
+    const QString& text = identifierTexts_[size_t(which)];
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, label->width()));
+    label->setToolTip(label->text() == text ? QString() : text);
 }
 
 void CPromSelectionDlg::FillList() {
@@ -264,4 +273,6 @@ void CPromSelectionDlg::ScaleToScreen(const QRect& fitRect) {
     CScalingDialog::ScaleToScreen(fitRect);
     list_->LoadFont();
     ComputeTabStops();
+    for (const Identifier which : {Identifier::ExternalId, Identifier::ScanTool, Identifier::Engine})
+        ElideIdentifier(which);
 }

@@ -60,7 +60,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    enum class Identifier { ExternalId, ScanTool, Engine };
+    enum class Identifier { ExternalId = 0, ScanTool = 1, Engine = 2 };
     void FillList();
     void RefillList();
     void ComputeTabStops();
@@ -71,6 +71,7 @@ private:
     QCheckBox* AllBox(Identifier which) const;
     QWidget* IdentifierText(Identifier which) const;
     void ShowIdentifier(Identifier which, const QString& text);
+    void ElideIdentifier(Identifier which);
 
     std::unique_ptr<Ui::CPromSelectionDlg> ui_;
     std::unique_ptr<CDevListBox> list_;
@@ -81,5 +82,6 @@ private:
     PromFilterFlags flags_;
     PromNumbers candidates_;
     std::array<int, kTabStopCount> tabStops_{};
+    std::array<QString, 3> identifierTexts_;
     bool yearOpen_ = false;
 };
