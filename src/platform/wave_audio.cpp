@@ -5,6 +5,7 @@
 #include <QAudioSink>
 #include <QAudioSource>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QIODevice>
@@ -23,7 +24,10 @@ constexpr int kRecordingChannels = 1;
 constexpr int kBitsPerSample = 16;
 // A sound plays for its length; past that and this grace the wait ends whatever the device does.
 constexpr int kPlayGraceMs = 3000;
+constexpr int kPlayedPollMs = 50;
+constexpr qint64 kPlayTailUs = 250000;  // the device's own latency
 constexpr qint64 kMicrosecondsPerMs = 1000;
+constexpr qint64 kNanosecondsPerUs = 1000;
 
 QAudioFormat FormatOf(const WaveData& wave) {
     QAudioFormat format;
@@ -136,10 +140,20 @@ uint32_t WaveDevice::Play() {
     connect(&sink, &QAudioSink::stateChanged, &loop, [&loop](QAudio::State state) {
         if (state == QAudio::IdleState || state == QAudio::StoppedState) loop.quit();
     });
-    const int lengthMs = int(format.durationForBytes(int(sound_.samples.size())) / kMicrosecondsPerMs);
-    QTimer::singleShot(lengthMs + kPlayGraceMs, &loop, &QEventLoop::quit);
+    const qint64 lengthUs = format.durationForBytes(int(sound_.samples.size()));
+    QTimer::singleShot(int(lengthUs / kMicrosecondsPerMs) + kPlayGraceMs, &loop, &QEventLoop::quit);
+    // Not every device goes idle when its data runs out: the sound has ended once all of it has been
+    // handed over and its length has passed.
+    QElapsedTimer since;
+    QTimer played;
+    played.setInterval(kPlayedPollMs);
+    connect(&played, &QTimer::timeout, &loop, [&] {
+        if (buffer.atEnd() && since.nsecsElapsed() / kNanosecondsPerUs >= lengthUs + kPlayTailUs) loop.quit();
+    });
     sink.start(&buffer);
     if (sink.error() != QAudio::NoError) return ErrorOf(sink.error());
+    since.start();
+    played.start();
     loop.exec();
     const QAudio::Error error = sink.error();
     sink.stop();

@@ -20,6 +20,7 @@ constexpr uint32_t kLinkedArticleHelp = 0x18020;
 constexpr uint32_t kArticleHelp = 0x20067;
 constexpr unsigned kProgramTitle = 0xE000;
 constexpr int kWheelNotch = 120;
+constexpr unsigned kCloseFloatingDialog = 32783;
 
 }  // namespace
 
@@ -86,6 +87,8 @@ void CArticleView::mousePressEvent(QMouseEvent* event) {
     if (annotatePending_) {
         annotatePending_ = false;
         LeaveAnnotateMode();
+        // The picker has done its work.
+        if (ShellLink* shell = Shell()) shell->PostFrameCommand(kCloseFloatingDialog);
         WriteAnnotation(line);
         return;
     }
