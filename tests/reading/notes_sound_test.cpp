@@ -153,9 +153,14 @@ TEST_F(NotesChild, RecordsANote) {
         EXPECT_EQ(dialog.SoundName(), "ART00000.001");
         Button(dialog, 3)->click();
         EXPECT_TRUE(testing_support::WaitUntil([&] { return !dialog.IsRecording(); }, 8000));
+        // Meanwhile another workstation has saved a sound under that name: it is never replaced.
+        ASSERT_TRUE(testing_support::WriteFile(
+            QDir(qEnvironmentVariable(kPeerHomeVariable)).filePath("c/HOST/ART00000.001"), "theirs"));
         Button(dialog, 1)->click();
     });
-    EXPECT_EQ(Stored(kNoteLine + 1).mid(13, 12), "ART00000.001");
+    EXPECT_EQ(Stored(kNoteLine + 1).mid(13, 12), "ART00000.002");
+    EXPECT_EQ(testing_support::ReadFile(home + "/c/HOST/ART00000.001"), "theirs");
+    EXPECT_TRUE(platform::LoadWaveFile(home + "/c/HOST/ART00000.002").has_value());
     EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join(u'|').toStdString();
 }
 
