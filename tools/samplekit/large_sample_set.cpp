@@ -144,7 +144,8 @@ SampleSet LargeSampleSet() {
             Entry("SECTION ARTICLE " + Padded(a, 3), stem + ".A A", kArticleSection, {kSectionVehicle}));
     }
     set.files.push_back(File("LONG1000", GeneratedBody("LONG ARTICLE", kLongArticleLines, kFigureName)));
-    set.files.push_back(File("LONG6500", GeneratedBody("LONGEST ARTICLE", kLongestArticleLines)));
+    set.files.push_back(
+        File("LONG6500", GeneratedBody("LONGEST ARTICLE", kLongestArticleLines, kFigureName)));
     set.articles.push_back(
         Entry("LONG ARTICLE, 10000 LINES", "LONG1000.A A", kLongArticlesSection, {kLongArticlesVehicle}));
     set.articles.push_back(

@@ -31,6 +31,8 @@ constexpr unsigned kProgramTitleString = 0xE000;
 constexpr unsigned kPaneIds[CFigureFrame::kPaneCount] = {59144, 59145, 59146, 32790};
 constexpr int kMinimumPaneWidth = 30;
 constexpr int kMinimumViewHeight = 50;
+// The module that figure reports name as their source.
+constexpr const char* kModule = "figframe";
 
 // The tool bar's slots: 0 is a separator.
 constexpr unsigned kToolBarSlots[] = {kFigCmdExitFigureView,
@@ -73,7 +75,8 @@ CFigureFrame::CFigureFrame(CFigureTemplate& owner, std::unique_ptr<CFigureDocume
     savePosition_ =
         figure_settings::ReadInt(figure_settings::kFigureWindow, figure_settings::kSavePosition) != 0;
     if (savePosition_) {
-        const QRect saved = figure_settings::ReadWindowRect(figure_settings::kFigureWindow, "FigureWindow");
+        const QRect saved = figure_settings::ReadWindowRect(figure_settings::kFigureWindow,
+                                                            figure_settings::kFigureWindowRect);
         if (!saved.isEmpty()) setGeometry(saved);
     }
 }
@@ -101,6 +104,7 @@ bool CFigureFrame::Create() {
     viewLayout_->addWidget(figureBar_);
     auto* empty = new CFigureView_Empty(central);
     viewLayout_->addWidget(empty, 1);
+    empty->setMinimumHeight(kMinimumViewHeight);
     view_ = empty;
     setCentralWidget(central);
     CreateStatusBar();
@@ -204,6 +208,8 @@ bool CFigureFrame::SwitchView(FigureViewKind kind) {
     else
         made = new CFigureView_Empty(parent);
     viewLayout_->addWidget(made, 1);
+    // The frame keeps at least this much of its view when the user makes it small.
+    made->setMinimumHeight(kMinimumViewHeight);
     view_ = made;
     made->show();
     UpdateFigureCaptions();
@@ -368,7 +374,7 @@ void CFigureFrame::SetFigureError(uint16_t number, uint16_t source, const QStrin
 
 void CFigureFrame::OnFigureError() {
     reporting_ = true;
-    ReportError(errorNumber_, errorSource_, errorMessage_, ZOV_HERE);
+    ReportError(errorNumber_, errorSource_, errorMessage_, __LINE__, kModule, BuildStamp());
     reporting_ = false;
     show();
     activateWindow();
@@ -385,7 +391,8 @@ void CFigureFrame::SavePosition() {
         rect.setRight(std::min(rect.right(), screen.width() - 1));
         rect.setBottom(std::min(rect.bottom(), screen.height() - 1));
     }
-    figure_settings::WriteWindowRect(figure_settings::kFigureWindow, "FigureWindow", rect);
+    figure_settings::WriteWindowRect(figure_settings::kFigureWindow, figure_settings::kFigureWindowRect,
+                                     rect);
 }
 
 void CFigureFrame::closeEvent(QCloseEvent* event) {

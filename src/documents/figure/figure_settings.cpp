@@ -15,10 +15,6 @@ int DefaultOf(const char* key) {
     return 0;
 }
 
-QString Key(const char* prefix, const char* side) {
-    return QString::fromLatin1(prefix) + QString::fromLatin1(side);
-}
-
 }  // namespace
 
 int ReadInt(const char* section, const char* key) {
@@ -41,23 +37,24 @@ bool WriteText(const char* section, const char* key, const QString& value) {
                                         QString::fromLatin1(key), value);
 }
 
-QRect ReadWindowRect(const char* section, const char* prefix) {
+QRect ReadWindowRect(const char* section, const WindowRectKeys& keys) {
     const QString ini = GetSharedIniPath(), name = QString::fromLatin1(section);
-    const auto side = [&](const char* which) {
-        return platform::GetProfileInt(ini, name, Key(prefix, which), 0);
+    const auto side = [&](const char* key) {
+        return platform::GetProfileInt(ini, name, QString::fromLatin1(key), 0);
     };
-    const int left = side("Left"), top = side("Top"), right = side("Right"), bottom = side("Bottom");
+    const int left = side(keys.left), top = side(keys.top), right = side(keys.right),
+              bottom = side(keys.bottom);
     if (right <= left || bottom <= top) return {};
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-bool WriteWindowRect(const char* section, const char* prefix, const QRect& rect) {
+bool WriteWindowRect(const char* section, const WindowRectKeys& keys, const QRect& rect) {
     const QString ini = GetSharedIniPath(), name = QString::fromLatin1(section);
-    const auto write = [&](const char* which, int value) {
-        return platform::WriteProfileString(ini, name, Key(prefix, which), QString::number(value));
+    const auto write = [&](const char* key, int value) {
+        return platform::WriteProfileString(ini, name, QString::fromLatin1(key), QString::number(value));
     };
-    return write("Left", rect.left()) && write("Top", rect.top()) && write("Right", rect.right() + 1) &&
-           write("Bottom", rect.bottom() + 1);
+    return write(keys.left, rect.left()) && write(keys.top, rect.top()) &&
+           write(keys.right, rect.right() + 1) && write(keys.bottom, rect.bottom() + 1);
 }
 
 }  // namespace figure_settings

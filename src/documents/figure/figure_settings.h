@@ -22,6 +22,18 @@ inline constexpr char kPanWindowSetting[] = "PanWindowSetting";
 inline constexpr char kGrabHandSaveSetting[] = "GrabHandSaveSetting";
 inline constexpr char kGrabHandSetting[] = "GrabHandSetting";
 
+// The two saved window rectangles, each under four keys.
+struct WindowRectKeys {
+    const char* left;
+    const char* top;
+    const char* right;
+    const char* bottom;
+};
+inline constexpr WindowRectKeys kFigureWindowRect = {"FigureWindowLeft", "FigureWindowTop",
+                                                     "FigureWindowRight", "FigureWindowBottom"};
+inline constexpr WindowRectKeys kPanWindowRect = {"PanWindowLeft", "PanWindowTop", "PanWindowRight",
+                                                  "PanWindowBottom"};
+
 inline constexpr char kGrayScale[] = "GrayScale";
 inline constexpr char kPreserveLines[] = "PreserveLines";
 inline constexpr int kEnhancementTypeLimit = 100;
@@ -35,10 +47,10 @@ bool WriteInt(const char* section, const char* key, int value);
 QString ReadEnhancementType();
 bool WriteText(const char* section, const char* key, const QString& value);
 
-// A window rectangle under four keys (prefix + Left, Top, Right, Bottom); empty when the keys give
-// an empty rectangle (0, 0, 0, 0 by default).
-QRect ReadWindowRect(const char* section, const char* prefix);
+// A window rectangle under its four keys (right and bottom exclusive, as stored); empty when the
+// keys give an empty rectangle (0, 0, 0, 0 by default).
+QRect ReadWindowRect(const char* section, const WindowRectKeys& keys);
 // Writes left, top, right and bottom in that order, each only when the one before it succeeded.
-bool WriteWindowRect(const char* section, const char* prefix, const QRect& rect);
+bool WriteWindowRect(const char* section, const WindowRectKeys& keys, const QRect& rect);
 
 }  // namespace figure_settings

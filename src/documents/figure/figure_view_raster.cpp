@@ -342,7 +342,7 @@ void CFigureView_Raster::CreatePanWindow() {
     if (panWindow_) return;
     panSavePosition_ = fs::ReadInt(fs::kPanWindow, fs::kSavePosition) != 0;
     QRect rect;
-    if (panSavePosition_) rect = fs::ReadWindowRect(fs::kPanWindow, "PanWindow");
+    if (panSavePosition_) rect = fs::ReadWindowRect(fs::kPanWindow, fs::kPanWindowRect);
     if (rect.isEmpty()) {
         const QRect screen(mapToGlobal(QPoint(0, 0)), size());
         rect = QRect(screen.topLeft() + QPoint(10, 10), QSize(screen.width() / 5, screen.height() / 5));

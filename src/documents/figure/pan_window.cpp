@@ -42,7 +42,7 @@ CSubClassedPanWindow::~CSubClassedPanWindow() {
             rect.setRight(std::min(rect.right(), screen.width() - 1));
             rect.setBottom(std::min(rect.bottom(), screen.height() - 1));
         }
-        figure_settings::WriteWindowRect(figure_settings::kPanWindow, "PanWindow", rect);
+        figure_settings::WriteWindowRect(figure_settings::kPanWindow, figure_settings::kPanWindowRect, rect);
     }
 }
 

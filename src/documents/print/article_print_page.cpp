@@ -10,7 +10,10 @@
 #include "documents/article/article_records.h"
 #include "documents/article/article_view.h"
 #include "documents/article/inline_codes.h"
+#include "documents/figure/figure_frame.h"
 #include "documents/figure/figure_graphic.h"
+#include "documents/figure/figure_template.h"
+#include "documents/figure/figure_view_raster.h"
 #include "documents/figure/raster_library.h"
 #include "documents/print/article_print_request.h"
 #include "documents/print/print_line_state.h"
@@ -206,7 +209,7 @@ int CArticleView::PrintLineRange(PrintJobFrame& job, const QString& title, int y
 }
 
 void CArticleView::PrintFigurePage(PrintJobFrame& job, const QString& path, const QString& subtitle,
-                                   const QString& extra, bool /*screenOnly*/) {
+                                   const QString& extra, bool screenOnly) {
     const int kind = GetFigureKind(path);
     if (kind == kFigureVector) {
         platform::MessageBox(this, QStringLiteral("Vector graphics printing not yet implemented"), QString(),
@@ -228,6 +231,13 @@ void CArticleView::PrintFigurePage(PrintJobFrame& job, const QString& path, cons
     area.setTop(PrintPageHeader(job, subtitle, extra));
     library->DisplayAspectRatioSet(image, 1);
     library->DisplayStretchSet(image, 0);
+    // Screen only: the part of the figure that the figure window shows.
+    CFigureFrame* frame = GetFigureFrame();
+    if (CFigureView_Raster* shown = frame ? frame->RasterView() : nullptr;
+        screenOnly && shown && shown->HasImage()) {
+        const QRect visible = shown->GetVisibleImageRect();
+        library->ImageRectSet(image, &visible);
+    }
     QRect part;
     library->ImageRectGet(image, &part);
     const int w = part.width(), h = part.height();
