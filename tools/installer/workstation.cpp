@@ -67,9 +67,9 @@ bool WriteDesktopEntry(const QString& file, const QString& home, const QString& 
     if (real.isEmpty()) return false;
     const QString text = QStringLiteral(
                              "[Desktop Entry]\nType=Application\nName=%1\nExec=env %2 %3\nPath=%4\n"
-                             "Categories=Utility;\nComment=%5\n")
+                             "Categories=Utility;\nComment=%5, workstation %6\n")
                              .arg(title, Quoted(QStringLiteral("ZOV_HOME=") + home), Quoted(real),
-                                  QFileInfo(real).absolutePath(), group);
+                                  QFileInfo(real).absolutePath(), group, home);
     QDir().mkpath(QFileInfo(file).absolutePath());
     const QString temporary = file + QStringLiteral(".new");
     QFile out(temporary);
