@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -179,9 +180,12 @@ TEST_F(NotesChild, PlaysTheRecordedNote) {
 
 TEST_F(NotesSoundTest, WithoutAnAudioDeviceTextNotesWork) {
     OpenArticle();
+    EXPECT_EQ(IconOf(kNoteLine), 0);
     ASSERT_TRUE(RunChild("NotesChild.WritesATextNote",
                          {{"PULSE_SERVER", "unix:/nonexistent/native"}, {kPeerHomeVariable, home}}));
-    Reopen();
+    // The other program's note shows here when the user comes back to the article.
+    QFocusEvent focus(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(view.get(), &focus);
     EXPECT_EQ(IconOf(kNoteLine), kLocalNote);
     // The other program's note, and this one's answer to it, seen there in turn.
     Annotate(kNoteLine, [](CAnnotationDlg& dialog) {

@@ -100,6 +100,9 @@ public:
     bool AnnotationsAvailable() const;
     AnnotationFile* Annotations() const { return annotations_.get(); }
     const QByteArray& AnnotationStem() const { return annotationStem_; }
+    // Reads the note types of the lines in the cache again (another program may have written or
+    // deleted notes); true when one changed.
+    bool RefreshAnnotationTypes();
 
     // Set by the view before the document opens an article again.
     void SetOpenedByLink(bool openedByLink) { openedByLink_ = openedByLink; }

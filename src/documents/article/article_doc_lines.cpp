@@ -72,6 +72,18 @@ CArticleLine* CArticleDoc::GetLine(uint16_t number) {
     return slot.get();
 }
 
+bool CArticleDoc::RefreshAnnotationTypes() {
+    if (!annotations_) return false;
+    bool changed = false;
+    for (const auto& line : cache_) {
+        if (!line) continue;
+        const uint8_t type = annotations_->TypeOf(AnnotationKey(annotationStem_, line->number));
+        changed = changed || type != line->annotationType;
+        line->annotationType = type;
+    }
+    return changed;
+}
+
 bool CArticleDoc::ReadLineRecord(uint16_t number, QByteArray* record) {
     if (!articleFile_) return false;
     QByteArray buffer(kArticleRecordBufferSize, '\0');

@@ -173,6 +173,8 @@ void CArticleView::wheelEvent(QWheelEvent* event) {
 
 void CArticleView::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
+    // Notes that other programs wrote or deleted meanwhile show when the user comes back.
+    if (document_ && document_->RefreshAnnotationTypes()) viewport()->update();
     UpdateToolBar(true);
     if (ShellLink* shell = Shell()) shell->SetHelpContext(openedByLink_ ? kLinkedArticleHelp : kArticleHelp);
 }
