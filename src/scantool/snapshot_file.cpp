@@ -104,7 +104,8 @@ int WriteSnapshotFile(const QString& path, const ScanToolSnapshot& snapshot) {
     if (!fits) return kSnapshotWriteFailed;
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return kSnapshotWriteFailed;
+    // Unbuffered, so that a write that fails (a full disc) shows at once and nothing is committed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return kSnapshotWriteFailed;
     bool written = file.write(head) == head.size();
     for (const SensorFrame& frame : snapshot.frames) {
         if (!written) break;

@@ -1,5 +1,7 @@
 #include "shell/main_frame.h"
 
+#include "scantool/scantool_interface.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -202,8 +204,8 @@ bool CMainFrame::OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam, 
 }
 
 void CMainFrame::OnCommand(unsigned command) {
-    if (OnSetupCommand(command) || OnArticleCommand(command) || OnLinkCommand(command) ||
-        OnLookupCommand(command) || OnNotesCommand(command))
+    if (OnSetupCommand(command) || OnScantoolCommand(command) || OnArticleCommand(command) ||
+        OnLinkCommand(command) || OnLookupCommand(command) || OnNotesCommand(command))
         return;
     switch (command) {
         case kCmdExitProgram:

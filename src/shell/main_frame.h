@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -27,6 +28,8 @@
 #include "shared/shell_link.h"
 #include "shell/toolbar_layouts.h"
 
+class CScantoolInterface;
+class CScantoolView;
 class CToolBarEx;
 class CZovApp;
 class QLabel;
@@ -99,6 +102,10 @@ public:
     int GetArticleToolbarLayout(int kind) const;
     CArticleView* CurrentArticleView() const;
     ArticleToolBar* ArticleBar() const { return articleToolBar_; }
+    // The scan tool: its connection object (made by the first scan-tool command) and its screen.
+    CScantoolInterface* Scantool() const;
+    CScantoolView* CurrentScantoolView() const;
+
     // Switches the menu bar, the tool bar and the window off (a print job runs) and on again.
     void EnableMainWindow(bool enable) override;
 
@@ -237,6 +244,13 @@ private:
     void OnOpenRelatedArticle();
     // Notes (main_frame_notes.cpp).
     bool OnNotesCommand(unsigned command);
+    // Scan tool (main_frame_scantool.cpp).
+    bool OnScantoolCommand(unsigned command);
+    void OpenScantoolView(unsigned command);
+    void StopScantoolRealTime();
+    void OnPrintScantool();
+    bool ScantoolPrintPossible() const;
+    CommandState ScantoolCommandState(unsigned command, bool* known) const;
     void PlaceArticleWindows();
     void AppendArticleViewItems(QMenu* view);
     QAction* AddMenuCommand(QMenu* menu, unsigned command, const QString& text);
@@ -306,6 +320,7 @@ private:
     bool skipPickRemembered_ = false;
     int rememberedSkipPick_ = 0;
     DeferredErrorReport deferredError_;
+    std::unique_ptr<CScantoolInterface> scantool_;
 
     bool useFrontScreenBitmap_ = true;
     QImage frontScreen_;

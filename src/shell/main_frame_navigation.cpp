@@ -57,6 +57,7 @@ void CMainFrame::ClearSkipPickScreen() {
 void CMainFrame::OnHome() {
     CloseFloatingDialog();
     FreeHyperlink();
+    StopScantoolRealTime();
     if (CurrentProductConfiguration().tsbEdition) {
         RestoreSkipPickScreen();
         hidden_.Add(kCmdSelectVehicle);

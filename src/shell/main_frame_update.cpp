@@ -47,6 +47,9 @@ bool VehicleNamed(const CurrentVehicle& vehicle) {
 }  // namespace
 
 bool CMainFrame::IsCommandHandled(unsigned command) const {
+    bool scantool = false;
+    ScantoolCommandState(command, &scantool);
+    if (scantool) return true;
     switch (command) {
         case kCmdExitProgram:
         case kCmdAppExit:
@@ -96,7 +99,10 @@ bool CMainFrame::IsCommandHandled(unsigned command) const {
 CMainFrame::CommandState CMainFrame::StateOfCommand(unsigned command) const {
     const auto on = [](bool enabled) { return enabled ? CommandState::Enabled : CommandState::Disabled; };
     if (Contains(kAlwaysEnabled, command)) return CommandState::Enabled;
+    if (command == kCmdScantoolSetup) return on(!currentScreen_ && scantoolEnabled_);
     if (Contains(kFrontScreenOnly, command)) return on(!currentScreen_ && IsCommandHandled(command));
+    bool scantool = false;
+    if (const CommandState state = ScantoolCommandState(command, &scantool); scantool) return state;
     const CurrentVehicle& vehicle = g_currentVehicle;
     switch (command) {
         case kCmdHome:

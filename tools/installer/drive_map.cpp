@@ -133,4 +133,15 @@ bool WriteDrives(const QString& home, const QList<QChar>& letters, const QString
     return true;
 }
 
+bool WritePort(const QString& home, const QString& device, QString* error) {
+    const auto edit = [&](platform::IniDocument& document) {
+        return document.setValue(QStringLiteral("Ports"), QStringLiteral("COM1"), device);
+    };
+    if (!platform::ModifyIniFile(MachineIni(home), edit)) {
+        *error = MachineIni(home) + QStringLiteral(": cannot be written");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace installer

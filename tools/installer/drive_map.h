@@ -31,6 +31,9 @@ bool WriteNetworkDrive(const QString& home, QChar letter, const QString& folder,
 
 // Writes the plan into the home's machine.ini (created with the home when missing); false with a
 // reason when it cannot be written or a folder cannot be named in it.
+// Maps COM1 to a device (a scan tool's line) in machine.ini.
+bool WritePort(const QString& home, const QString& device, QString* error);
+
 bool WriteDrives(const QString& home, const QList<QChar>& letters, const QStringList& folders,
                  QString* error);
 

@@ -11,6 +11,7 @@
 #include "disc_survey.h"
 #include "drive_map.h"
 #include "index_files.h"
+#include "ini_edits.h"
 #include "platform/ini_file.h"
 #include "platform/machine.h"
 #include "platform/string_table.h"
@@ -162,6 +163,13 @@ InstallResult Install(const InstallRequest& request) {
         InstallProgramFiles(*layout, strings, request.programsFolder, &failures, &result.notes);
         CopyIndexFiles(*layout, products, &failures, &result.notes);
         WriteCategoryButtons(*layout, products, &failures, &result.notes);
+        if (!request.scanToolDevice.isEmpty()) {
+            QString portError;
+            if (!WritePort(home, request.scanToolDevice, &portError)) failures.append(portError);
+            IniEdits shared(layout->sharedIni, &failures);
+            shared.set(QStringLiteral("Scantool"), QStringLiteral("Enabled"), QStringLiteral("1"));
+            shared.set(QStringLiteral("Scantool"), QStringLiteral("COMPort"), QStringLiteral("1"));
+        }
     }
     if (!failures.isEmpty()) {
         result.error = failures.first();

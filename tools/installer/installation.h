@@ -34,6 +34,7 @@ struct InstallRequest {
     // files in it (an existing installation keeps what its INI files name).
     QString hostDirectory = QStringLiteral("C:\\ZOV");
     QString indexFolder = QStringLiteral("INDEX");
+    QString scanToolDevice;  // when set: COM1 is this device and the scan tool is enabled on it
 };
 
 struct InstallResult {

@@ -71,6 +71,10 @@ int main(int argc, char** argv) {
                                          QStringLiteral("Workstations the User List shows (default 10)."),
                                          QStringLiteral("N"), QStringLiteral("10"));
     parser.addOptions({hostOption, workstationOption, nameOption, slotsOption});
+    const QCommandLineOption scanToolOption(
+        QStringLiteral("scantool"), QStringLiteral("Enables the scan tool on COM1, mapped to DEVICE."),
+        QStringLiteral("DEVICE"));
+    parser.addOption(scanToolOption);
     parser.addPositionalArgument(QStringLiteral("DISC"), QStringLiteral("A disc folder or mount point."),
                                  QStringLiteral("DISC..."));
     parser.process(app);
@@ -110,5 +114,6 @@ int main(int argc, char** argv) {
     request.home = home;
     request.discFolders = parser.positionalArguments();
     request.programsFolder = QCoreApplication::applicationDirPath();
+    request.scanToolDevice = parser.value(scanToolOption);
     return Finish(installer::Install(request));
 }

@@ -1,12 +1,14 @@
 // scantool-sim [--version N] [--silent] [--noise]: a scan tool on a pseudo-terminal. Prints the
-// terminal's device name on its first line, then answers keys until the other side closes or it is
-// ended. SIGUSR1 makes it fall silent or speak again, SIGUSR2 starts or stops the noise.
+// terminal's device name on its first line, then answers keys until it is ended; the program on
+// the other side may open and close the line as often as it likes meanwhile. SIGUSR1 makes it fall silent or
+// speak again, SIGUSR2 starts or stops the noise.
 #include "scan_tool_simulator.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <termios.h>
 #include <unistd.h>
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -33,6 +35,13 @@ int main(int argc, char** argv) {
     }
     int master = posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return 1;
+    // Holding the terminal open keeps it alive between the other side's opens, raw so that nothing
+    // the tool sends comes back to it as keys.
+    int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+    termios raw{};
+    if (slave < 0 || tcgetattr(slave, &raw) != 0) return 1;
+    cfmakeraw(&raw);
+    tcsetattr(slave, TCSANOW, &raw);
     std::printf("%s\n", ptsname(master));
     std::fflush(stdout);
 
@@ -44,7 +53,6 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     int64_t last = 0;
-    bool opened = false;
     for (;;) {
         if (g_toggleSilent) {
             g_toggleSilent = 0;
@@ -61,18 +69,9 @@ int main(int argc, char** argv) {
         if (fds.revents & POLLIN) {
             char keys[256];
             ssize_t count = read(master, keys, sizeof keys);
-            if (count > 0) {
-                opened = true;
-                for (ssize_t i = 0; i < count; ++i)
-                    tool.key(keys[i]);
-            }
+            for (ssize_t i = 0; i < count; ++i)
+                tool.key(keys[i]);
         }
-        if (fds.revents & POLLHUP) {
-            if (opened) return 0;    // the other side closed
-            usleep(kPollMs * 1000);  // not opened yet: the hang-up shows at once
-            continue;
-        }
-        opened = true;
         int64_t now = clock.elapsed();
         QByteArray out = tool.takeOutput(now - last);
         last = now;
