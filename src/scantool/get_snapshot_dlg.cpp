@@ -32,10 +32,10 @@ CGetSnapshotDlg::CGetSnapshotDlg(CScantoolInterface* link, QWidget* parent)
 
 CGetSnapshotDlg::~CGetSnapshotDlg() = default;
 
-QString CGetSnapshotDlg::DownloadProgressText(int first, int last, int index) {
-    return QStringLiteral("Downloading frame %1 of %2.")
-        .arg(index + 1)
-        .arg(std::abs(first) + std::abs(last) + 1);
+void CGetSnapshotDlg::ShowDownloadProgress(CScantoolWaitDlg& box, int first, int last, int index, int) {
+    box.SetMessage(QStringLiteral("Downloading frame %1 of %2.")
+                       .arg(index + 1)
+                       .arg(std::abs(first) + std::abs(last) + 1));
 }
 
 bool CGetSnapshotDlg::OnInitDialog() {
@@ -43,7 +43,9 @@ bool CGetSnapshotDlg::OnInitDialog() {
     CenterOverParent();
     WaitCursorHold cursor;
     CScantoolWaitDlg box(ParentWindow());
-    box.SetMessage(QStringLiteral("Getting computer & snapshot lists from scan tool..."));
+    // A doubled ampersand stood for one.
+    box.SetMessage(QStringLiteral("Getting computer && snapshot lists from scan tool...")
+                       .replace(QStringLiteral("&&"), QStringLiteral("&")));
     if (const QList<QByteArray>* names = link_ ? link_->FetchSnapshotList() : nullptr) {
         for (const QByteArray& name : *names) {
             auto* item = new QListWidgetItem(platform::FromCp437(name), ui_->snapshotList);
@@ -60,7 +62,7 @@ void CGetSnapshotDlg::OnOK() {
     QListWidgetItem* item = ui_->snapshotList->currentItem();
     if (link_ && item && item->isSelected()) {
         link_->DownloadSnapshot([&box](int first, int last, int index,
-                                       int) { box.SetMessage(DownloadProgressText(first, last, index)); },
+                                       int number) { ShowDownloadProgress(box, first, last, index, number); },
                                 item->data(Qt::UserRole).toByteArray().left(kNameLimit));
     }
     CScalingDialog::OnOK();

@@ -8,6 +8,7 @@
 #include "shared/scaling_dialog.h"
 
 class CScantoolInterface;
+class CScantoolWaitDlg;
 
 namespace Ui {
 class CGetSnapshotDlg;
@@ -23,8 +24,8 @@ public:
     CGetSnapshotDlg(CScantoolInterface* link, QWidget* parent);
     ~CGetSnapshotDlg() override;
 
-    // The text of the wait box for the frame being read.
-    static QString DownloadProgressText(int first, int last, int index);
+    // Shows the frame being read in the wait box.
+    static void ShowDownloadProgress(CScantoolWaitDlg& box, int first, int last, int index, int number);
 
 protected:
     bool OnInitDialog() override;

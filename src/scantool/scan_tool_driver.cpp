@@ -2,7 +2,7 @@
 
 namespace scantool {
 
-int ScanToolDriverTable::install(int kind) {
+int ScanToolDriverTable::InstallScanToolDriver(int kind) {
     if (kind == kEmpty) driver_.reset();
     if (kind == kTerminalMode && terminalMode_) driver_ = terminalMode_();
     return kind;

@@ -59,47 +59,47 @@ public:
     explicit ScanToolDriverTable(Factory terminalMode = {}) : terminalMode_(std::move(terminalMode)) {}
 
     // 0 empties the table, 1 installs the terminal-mode driver, others change nothing; returns kind.
-    int install(int kind);
+    int InstallScanToolDriver(int kind);
     ScanToolDriver* driver() const { return driver_.get(); }
 
-    int initialize() { return driver_ ? driver_->initialize() : kEmptyResult; }
-    int resync() { return driver_ ? driver_->resync() : kEmptyResult; }
-    int getComputerList(QList<QByteArray>& names) {
+    int ScanToolInitialize() { return driver_ ? driver_->initialize() : kEmptyResult; }
+    int ScanToolResync() { return driver_ ? driver_->resync() : kEmptyResult; }
+    int ScanToolGetComputerList(QList<QByteArray>& names) {
         return driver_ ? driver_->getComputerList(names) : kEmptyResult;
     }
-    int selectComputer(const QByteArray& name) {
+    int ScanToolSelectComputer(const QByteArray& name) {
         return driver_ ? driver_->selectComputer(name) : kEmptyResult;
     }
-    int downloadSnapshot(const QByteArray& name, const QString& path, std::unique_ptr<ScanToolSnapshot>& out,
-                         const SnapshotProgress& progress) {
+    int ScanToolDownloadSnapshot(const QByteArray& name, const QString& path,
+                                 std::unique_ptr<ScanToolSnapshot>& out, const SnapshotProgress& progress) {
         return driver_ ? driver_->downloadSnapshot(name, path, out, progress) : kEmptyResult;
     }
-    int getSnapshotList(QList<QByteArray>& names) {
+    int ScanToolGetSnapshotList(QList<QByteArray>& names) {
         return driver_ ? driver_->getSnapshotList(names) : kEmptyResult;
     }
-    int getSensorList(QList<QByteArray>& names) {
+    int ScanToolGetSensorList(QList<QByteArray>& names) {
         return driver_ ? driver_->getSensorList(names) : kEmptyResult;
     }
-    int sendSensorSelection(const QList<QByteArray>& names) {
+    int ScanToolSendSensorSelection(const QList<QByteArray>& names) {
         return driver_ ? driver_->sendSensorSelection(names) : kEmptyResult;
     }
-    int startRealTime() { return driver_ ? driver_->startRealTime() : kEmptyResult; }
-    int stopRealTime() { return driver_ ? driver_->stopRealTime() : kEmptyResult; }
-    int readFrame(SensorFrame& frame) { return driver_ ? driver_->readFrame(frame) : kEmptyResult; }
-    int writeSnapshotFile(const QString& path, const ScanToolSnapshot& snapshot) {
+    int ScanToolStartRealTime() { return driver_ ? driver_->startRealTime() : kEmptyResult; }
+    int ScanToolStopRealTime() { return driver_ ? driver_->stopRealTime() : kEmptyResult; }
+    int ScanToolReadFrame(SensorFrame& frame) { return driver_ ? driver_->readFrame(frame) : kEmptyResult; }
+    int ScanToolWriteSnapshotFile(const QString& path, const ScanToolSnapshot& snapshot) {
         return driver_ ? driver_->writeSnapshotFile(path, snapshot) : kEmptyResult;
     }
-    int readSnapshotFile(const QString& path, std::unique_ptr<ScanToolSnapshot>& out) {
+    int ScanToolReadSnapshotFile(const QString& path, std::unique_ptr<ScanToolSnapshot>& out) {
         return driver_ ? driver_->readSnapshotFile(path, out) : kEmptyResult;
     }
-    void freeSnapshot(std::unique_ptr<ScanToolSnapshot>& snapshot) {
+    void ScanToolFreeSnapshot(std::unique_ptr<ScanToolSnapshot>& snapshot) {
         if (driver_) driver_->freeSnapshot(snapshot);
     }
-    int createRealTimeBuffer(const QList<QByteArray>& names, int frameCount,
-                             std::unique_ptr<ScanToolSnapshot>& out) {
+    int ScanToolCreateRealTimeBuffer(const QList<QByteArray>& names, int frameCount,
+                                     std::unique_ptr<ScanToolSnapshot>& out) {
         return driver_ ? driver_->createRealTimeBuffer(names, frameCount, out) : kEmptyResult;
     }
-    bool supportsRealTime() const { return driver_ && driver_->supportsRealTime(); }
+    bool ScanToolSupportsRealTime() const { return driver_ && driver_->supportsRealTime(); }
 
 private:
     static constexpr int kEmptyResult = 1;

@@ -36,7 +36,7 @@ protected:
     void OpenInRealTime() override;
     void OpenWithoutRealTime() override { Refresh(); }
     void ShowNewData() override;
-    const char* SourceName() const override { return "scantool_all_view.cpp"; }
+    const char* SourceName() const override { return "stoolall"; }
 
 private:
     void ComputeTabStops(const QStringList& names, const QStringList& values);

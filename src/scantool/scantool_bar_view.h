@@ -26,7 +26,7 @@ public:
 protected:
     void OpenInRealTime() override;
     void DrawOnScreen(QPainter& painter) override;
-    const char* SourceName() const override { return "scantool_bar_view.cpp"; }
+    const char* SourceName() const override { return "stoolbar"; }
 
 private:
     std::unique_ptr<Ui::CScantoolBarView> ui_;

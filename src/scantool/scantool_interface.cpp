@@ -33,8 +33,9 @@ constexpr int kErrorLinkLost = 155;
 constexpr int kErrorReadingSnapshot = 156;
 constexpr int kConnectTriesMax = 8;  // setup dialogs in a row that leave no usable port
 
+// Reports name the connection object's module.
 void Report(uint32_t number) {
-    ReportError(number, kSourceProgram, QString(), ZOV_HERE);
+    ReportError(number, kSourceProgram, QString(), __LINE__, "stoolint", BuildStamp());
 }
 
 bool LinkLost(int code) {
@@ -61,7 +62,7 @@ CScantoolInterface::CScantoolInterface()
 
 CScantoolInterface::~CScantoolInterface() {
     if (realTime_) {
-        table_.stopRealTime();
+        table_.ScanToolStopRealTime();
         realTime_ = false;
     }
     FreeTraces();
@@ -71,7 +72,7 @@ int CScantoolInterface::Init(QWidget* owner) {
     owner_ = owner;
     settings_ = SerialPortSettings{};
     settings_.portNumber = 0;
-    table_.install(ScanToolDriverTable::kTerminalMode);
+    table_.InstallScanToolDriver(ScanToolDriverTable::kTerminalMode);
     ResetSlotMap();
     currentFrame_ = 0;
     displayMode_ = kNoMode;
@@ -108,7 +109,12 @@ bool CScantoolInterface::Connect() {
         if (tries == kConnectTriesMax || !setupHook_ || !setupHook_(*this)) return false;
         QCoreApplication::processEvents();
     }
-    if (CheckSerialSettings(settings_) != kOk) return false;
+    OpenSerialPort();
+    return InitializeTool();
+}
+
+int CScantoolInterface::OpenSerialPort() {
+    if (int code = CheckSerialSettings(settings_)) return code;
     // A reconnect lets go of the old port before the new one is opened.
     CloseSerialPort();
     platform::SerialLineSettings line;
@@ -120,13 +126,13 @@ bool CScantoolInterface::Connect() {
     line.flowMode = 0;
     line_ = lineFactory_(settings_.portNumber, line);
     serial_.setLine(line_.get());
-    serial_.pause(SerialLayer::kSettleMs);
-    return InitializeTool();
+    serial_.ScioDelay(SerialLayer::kSettleMs);
+    return kOk;
 }
 
 bool CScantoolInterface::InitializeTool() {
     snapshots_.clear();
-    if (table_.initialize() != kOk) {
+    if (table_.ScanToolInitialize() != kOk) {
         Report(kErrorNoResponse);
         resync_ = true;
         connected_ = false;
@@ -138,14 +144,14 @@ bool CScantoolInterface::InitializeTool() {
 }
 
 int CScantoolInterface::Resync() {
-    int code = table_.resync();
+    int code = table_.ScanToolResync();
     if (code == kOk) resync_ = false;
     return code;
 }
 
 const QList<QByteArray>* CScantoolInterface::FetchSnapshotList() {
     snapshots_.clear();
-    int code = table_.getSnapshotList(snapshots_);
+    int code = table_.ScanToolGetSnapshotList(snapshots_);
     if (code == kOk) return &snapshots_;
     snapshots_.clear();
     Report(code == kOutOfMemory       ? kErrorOutOfMemory
@@ -157,7 +163,7 @@ const QList<QByteArray>* CScantoolInterface::FetchSnapshotList() {
 
 int CScantoolInterface::FetchSensorList() {
     toolSensors_.clear();
-    return table_.getSensorList(toolSensors_);
+    return table_.ScanToolGetSensorList(toolSensors_);
 }
 
 QList<QByteArray> CScantoolInterface::FetchSensorListWithWait(QWidget* parent) {
@@ -176,7 +182,7 @@ QList<QByteArray> CScantoolInterface::FetchSensorListWithWait(QWidget* parent) {
 }
 
 int CScantoolInterface::SendSensorSelection(const QList<QByteArray>& names) {
-    int code = table_.sendSensorSelection(names);
+    int code = table_.ScanToolSendSensorSelection(names);
     FreeTraces();
     held_.reset();
     chosen_.clear();
@@ -189,8 +195,8 @@ int CScantoolInterface::SendSensorSelection(const QList<QByteArray>& names) {
         return code;
     }
     std::unique_ptr<ScanToolSnapshot> buffer;
-    if (table_.createRealTimeBuffer(names.mid(0, TerminalModeDriver::kChosenMax), kRealTimeFrames, buffer) !=
-        kOk) {
+    if (table_.ScanToolCreateRealTimeBuffer(names.mid(0, TerminalModeDriver::kChosenMax), kRealTimeFrames,
+                                            buffer) != kOk) {
         Report(kErrorOutOfMemory);
         return kOutOfMemory;
     }
@@ -201,7 +207,7 @@ int CScantoolInterface::SendSensorSelection(const QList<QByteArray>& names) {
 }
 
 int CScantoolInterface::BeginRealTime() {
-    int code = table_.startRealTime();
+    int code = table_.ScanToolStartRealTime();
     if (code != kOk) {
         StopRealTime();
         resync_ = true;
@@ -227,14 +233,14 @@ bool CScantoolInterface::StartRealTime() {
 void CScantoolInterface::StopRealTime() {
     if (!realTime_) return;
     WaitCursorHold cursor;
-    table_.stopRealTime();
+    table_.ScanToolStopRealTime();
     realTime_ = false;
     FreeTraces();
     held_.reset();
 }
 
 int CScantoolInterface::ReadNextFrame() {
-    int code = table_.readFrame(frameBuffer_);
+    int code = table_.ScanToolReadFrame(frameBuffer_);
     if (code == kNoResponse || code == kValueTooLong) {
         StopRealTime();
         resync_ = true;
@@ -269,7 +275,7 @@ void CScantoolInterface::TakeOnHeld() {
 int CScantoolInterface::DownloadSnapshot(const SnapshotProgress& progress, const QByteArray& name) {
     Hold(nullptr);
     std::unique_ptr<ScanToolSnapshot> snapshot;
-    int code = table_.downloadSnapshot(name, QString(), snapshot, progress);
+    int code = table_.ScanToolDownloadSnapshot(name, QString(), snapshot, progress);
     snapshotName_ = platform::FromCp437(name);
     if (code == kOk && snapshot && snapshot->frameCount() > 0 && snapshot->sensorCount() > 0) {
         Hold(std::move(snapshot));
@@ -299,7 +305,7 @@ int CScantoolInterface::LoadSnapshot() {
     snapshotName_ = *path;
     Hold(nullptr);
     std::unique_ptr<ScanToolSnapshot> snapshot;
-    int code = table_.readSnapshotFile(platform::RealPath(*path), snapshot);
+    int code = table_.ScanToolReadSnapshotFile(platform::RealPath(*path), snapshot);
     if (code == kOk) {
         Hold(std::move(snapshot));
     } else {
@@ -320,7 +326,8 @@ int CScantoolInterface::SaveSnapshot() {
     // The first save of an installation makes the directory.
     const QString directory = platform::DosDirectory(*path);
     if (!platform::DirectoryExists(directory)) platform::MakeDirectory(directory);
-    if (table_.writeSnapshotFile(platform::RealPath(*path), *held_) != kOk) Report(kErrorSavingSnapshot);
+    if (table_.ScanToolWriteSnapshotFile(platform::RealPath(*path), *held_) != kOk)
+        Report(kErrorSavingSnapshot);
     return 0;
 }
 

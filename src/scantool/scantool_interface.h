@@ -67,7 +67,7 @@ public:
     bool IsRealTime() const { return realTime_; }
     bool HasFrames() const { return held_ != nullptr; }
     bool IsSnapshotLoaded() const { return HasFrames(); }
-    bool SupportsRealTime() const { return table_.supportsRealTime(); }
+    bool SupportsRealTime() const { return table_.ScanToolSupportsRealTime(); }
     bool NeedsResync() const { return resync_; }
     int GetFirstValidFrame() const { return firstValid_; }
     scantool::ScanToolDriverTable& Driver() { return table_; }
@@ -133,6 +133,8 @@ public:
     const ScantoolTrace* Trace(int k) const { return traces_.at(size_t(k)).get(); }
 
 private:
+    // Checks the settings, lets go of the old port and opens the stored one: 0, or 111 to 116.
+    int OpenSerialPort();
     void Hold(std::unique_ptr<scantool::ScanToolSnapshot> snapshot);
     void TakeOnHeld();
     std::optional<QString> ChooseFile(FileMode mode);

@@ -27,7 +27,7 @@ public:
 
 protected:
     void DrawOnScreen(QPainter& painter) override;
-    const char* SourceName() const override { return "scantool_line_view.cpp"; }
+    const char* SourceName() const override { return "stooline"; }
 
 private:
     std::unique_ptr<Ui::CScantoolLineView> ui_;

@@ -28,7 +28,7 @@ public:
 protected:
     void DrawOnScreen(QPainter& painter) override;
     void OnFocusRefresh() override {}
-    const char* SourceName() const override { return "scantool_overlap_view.cpp"; }
+    const char* SourceName() const override { return "stoolovr"; }
 
 private:
     std::unique_ptr<Ui::CScantoolOverlapView> ui_;

@@ -23,7 +23,7 @@ public:
     void PrintScreen(ScantoolPrintPlace& place) override;
 
 protected:
-    const char* SourceName() const override { return "scantool_selected_view.cpp"; }
+    const char* SourceName() const override { return "stoolsel"; }
 
 private:
     std::unique_ptr<Ui::CScantoolSelectedView> ui_;

@@ -18,6 +18,7 @@ namespace {
 constexpr int kErrorPortUnavailable = 52;
 constexpr int kErrorIniNotWritable = 64;
 constexpr int kPorts = 4;
+constexpr char kModule[] = "stoolset";  // the module its reports name
 
 bool IniWritable(const QString& iniFile) {
     QFileInfo info(platform::IniRealPath(iniFile));
@@ -84,7 +85,7 @@ bool CScantoolSetupDlg::TestComPort(int port) {
         device.close();
         return true;
     }
-    ReportError(kErrorPortUnavailable, kSourceProgram, QString(), ZOV_HERE);
+    ReportError(kErrorPortUnavailable, kSourceProgram, QString(), __LINE__, kModule, BuildStamp());
     setFocus();
     return false;
 }
@@ -100,7 +101,8 @@ void CScantoolSetupDlg::OnOK() {
 
 void CScantoolSetupDlg::SaveComPort() {
     const QString ini = GetSharedIniPath();
-    if (!IniWritable(ini)) ReportError(kErrorIniNotWritable, kSourceProgram, ini, ZOV_HERE);
+    if (!IniWritable(ini))
+        ReportError(kErrorIniNotWritable, kSourceProgram, ini, __LINE__, kModule, BuildStamp());
     const int port = std::max(ChosenPort(), 0);
     if (port > 0)
         platform::WriteProfileString(ini, QStringLiteral("Scantool"), QStringLiteral("COMPort"),

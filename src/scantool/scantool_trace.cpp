@@ -165,6 +165,11 @@ void AssignTextLevels(ScantoolTrace& trace, const ScanToolSnapshot& snapshot, in
     if (trace.kind == ScantoolTrace::kText && high != low) trace.maximum = float(high);
 }
 
+void BuildTextLevels(ScantoolTrace& trace, const ScanToolSnapshot& snapshot, int sensor) {
+    CollectTraceTexts(trace, snapshot, sensor);
+    AssignTextLevels(trace, snapshot, sensor);
+}
+
 void ComputeTrace(ScantoolTrace& trace, const ScanToolSnapshot& snapshot, int sensor, int rangeFirst) {
     trace.kind = ScantoolTrace::kNoValue;
     trace.texts.clear();
@@ -208,8 +213,5 @@ void ComputeTrace(ScantoolTrace& trace, const ScanToolSnapshot& snapshot, int se
         }
     }
     if (rangeFirst <= last) RoundTraceAxis(trace, snapshot.frame(rangeFirst).at(size_t(sensor)).unitText());
-    if (holdsText) {
-        CollectTraceTexts(trace, snapshot, sensor);
-        AssignTextLevels(trace, snapshot, sensor);
-    }
+    if (holdsText) BuildTextLevels(trace, snapshot, sensor);
 }

@@ -36,5 +36,7 @@ int UpdateTraceKind(int kind, int type);
 void RoundTraceAxis(ScantoolTrace& trace, QByteArrayView unit);
 void CollectTraceTexts(ScantoolTrace& trace, const scantool::ScanToolSnapshot& snapshot, int sensor);
 void AssignTextLevels(ScantoolTrace& trace, const scantool::ScanToolSnapshot& snapshot, int sensor);
+// The distinct texts of a sensor and their levels.
+void BuildTextLevels(ScantoolTrace& trace, const scantool::ScanToolSnapshot& snapshot, int sensor);
 // The level of a level word ("NONE" 0 ... "RELS" 16), or -1.
 int TextLevelWord(QByteArrayView text);

@@ -27,7 +27,7 @@ CScantoolView::CScantoolView(CScantoolInterface* link, const QRect& fitRect, QWi
     : CScalingDialog(g_pScreenScaler, templateId, parent, fitRect, false, false), link_(link), mode_(mode) {
     setWindowFlags(Qt::Widget);
     if (link_) link_->SetDisplayMode(mode);
-    connect(qApp, &QApplication::focusChanged, this, &CScantoolView::OnFocusChanged);
+    connect(qApp, &QApplication::focusChanged, this, &CScantoolView::OnSetFocus);
 }
 
 CScantoolView::~CScantoolView() = default;
@@ -45,9 +45,12 @@ void CScantoolView::ConnectCommonControls() {
         if (auto* button = qobject_cast<QAbstractButton*>(FindControl(this, id)))
             connect(button, &QAbstractButton::clicked, this, handler);
     }
-    for (int mode = 1; mode <= kModeCount; ++mode) {
-        if (auto* radio = qobject_cast<QAbstractButton*>(FindControl(this, kFirstModeRadio + mode - 1)))
-            connect(radio, &QAbstractButton::clicked, this, [this, mode] { OnModeRadio(mode); });
+    void (CScantoolView::*const radios[])() = {&CScantoolView::OnTableAll, &CScantoolView::OnTableSelected,
+                                               &CScantoolView::OnBarChart, &CScantoolView::OnLineChart,
+                                               &CScantoolView::OnOverlapChart};
+    for (int mode = 0; mode < kModeCount; ++mode) {
+        if (auto* radio = qobject_cast<QAbstractButton*>(FindControl(this, kFirstModeRadio + mode)))
+            connect(radio, &QAbstractButton::clicked, this, radios[mode]);
     }
 }
 
@@ -95,24 +98,27 @@ void CScantoolView::hideEvent(QHideEvent* event) {
     CScalingDialog::hideEvent(event);
 }
 
-void CScantoolView::OnFocusChanged(QWidget* old, QWidget* now) {
+QWidget* CScantoolView::Control(int id) const {
+    return controlOwner_ ? FindControl(controlOwner_, id) : nullptr;
+}
+
+void CScantoolView::OnSetFocus(QWidget* old, QWidget* now) {
     if (!now || (now != this && !isAncestorOf(now)) || (old && (old == this || isAncestorOf(old)))) return;
     if (!firstTick_ && link_) OnFocusRefresh();
     if (Shell()) Shell()->SetHelpContext(kHelpContext);
 }
 
 void CScantoolView::UpdateModeCaption() {
-    if (auto* caption = qobject_cast<QLabel*>(FindControl(this, kSnapshotCaption)))
+    if (auto* caption = qobject_cast<QLabel*>(Control(kSnapshotCaption)))
         caption->setText(link_->IsRealTime() ? QStringLiteral("REAL TIME") : link_->GetSnapshotName());
     if (!link_->HasFrames()) {
-        if (auto* frame = qobject_cast<QLabel*>(FindControl(this, kFrameCaption)))
-            frame->setText(QStringLiteral(" "));
+        if (auto* frame = qobject_cast<QLabel*>(Control(kFrameCaption))) frame->setText(QStringLiteral(" "));
     }
     UpdateButtons();
 }
 
 void CScantoolView::SetFrameCaption(int current, int count) {
-    auto* caption = qobject_cast<QLabel*>(FindControl(this, kFrameCaption));
+    auto* caption = qobject_cast<QLabel*>(Control(kFrameCaption));
     if (!caption) return;
     caption->setText(link_->HasFrames() ? QStringLiteral("Frame %1 of %2").arg(current).arg(count)
                                         : QStringLiteral(" "));
@@ -120,10 +126,10 @@ void CScantoolView::SetFrameCaption(int current, int count) {
 
 void CScantoolView::DisableButtons() {
     for (int id : {kSaveSnapshotButton, kNextFrameButton, kPreviousFrameButton}) {
-        if (QWidget* button = FindControl(this, id)) button->setEnabled(false);
+        if (QWidget* button = Control(id)) button->setEnabled(false);
     }
     for (int mode = 0; mode < kModeCount; ++mode) {
-        if (QWidget* radio = FindControl(this, kFirstModeRadio + mode)) radio->setEnabled(false);
+        if (QWidget* radio = Control(kFirstModeRadio + mode)) radio->setEnabled(false);
     }
 }
 
@@ -133,10 +139,10 @@ void CScantoolView::UpdateButtons() {
         return;
     }
     for (int id : {kSaveSnapshotButton, kNextFrameButton, kPreviousFrameButton}) {
-        if (QWidget* button = FindControl(this, id)) button->setEnabled(!link_->IsRealTime());
+        if (QWidget* button = Control(id)) button->setEnabled(!link_->IsRealTime());
     }
     for (int mode = 0; mode < kModeCount; ++mode) {
-        if (QWidget* radio = FindControl(this, kFirstModeRadio + mode)) radio->setEnabled(true);
+        if (QWidget* radio = Control(kFirstModeRadio + mode)) radio->setEnabled(true);
     }
 }
 
@@ -144,7 +150,7 @@ bool CScantoolView::StartRealTime() {
     if (!link_->StartRealTime()) return false;
     UpdateModeCaption();
     for (int id : {kSaveSnapshotButton, kNextFrameButton, kPreviousFrameButton}) {
-        if (QWidget* button = FindControl(this, id)) button->setEnabled(false);
+        if (QWidget* button = Control(id)) button->setEnabled(false);
     }
     frameCount_ = link_->CurrentFrame();
     StartTimer(kRealTimeTickMs);
@@ -156,7 +162,7 @@ void CScantoolView::StopRealTime() {
     frameCount_ = 0;
     timer_.stop();
     link_->StopRealTime();
-    if (auto* caption = qobject_cast<QLabel*>(FindControl(this, kSnapshotCaption)))
+    if (auto* caption = qobject_cast<QLabel*>(Control(kSnapshotCaption)))
         caption->setText(QString(9, QLatin1Char(' ')));
     UpdateButtons();
 }

@@ -66,6 +66,8 @@ public:
     // Prints the view's content at place.at (the overlap chart moves place.at on).
     virtual void PrintScreen(ScantoolPrintPlace& place) = 0;
 
+    // The dialog whose captions and buttons the shared operations update; none: they do nothing.
+    void SetControlOwner(QWidget* owner) { controlOwner_ = owner; }
     void UpdateModeCaption();
     void SetFrameCaption(int current, int count);
     void UpdateButtons();
@@ -80,6 +82,11 @@ public:
     void OnSaveSnapshot();
     void OnDeleteSnapshot();
     void OnModeRadio(int mode);
+    void OnTableAll();
+    void OnTableSelected();
+    void OnBarChart();
+    void OnLineChart();
+    void OnOverlapChart();
     void OnPreviousFrame();
     void OnNextFrame();
     void OnTimerTick();
@@ -117,9 +124,12 @@ protected:
 
 private:
     void StartTimer(int milliseconds);
-    void OnFocusChanged(QWidget* old, QWidget* now);
+    // Focus moving into the view from outside it.
+    void OnSetFocus(QWidget* old, QWidget* now);
+    QWidget* Control(int id) const;
 
     CScantoolInterface* link_;
+    QWidget* controlOwner_ = nullptr;
     int mode_;
     int frameCount_ = 0;
     bool firstTick_ = true;

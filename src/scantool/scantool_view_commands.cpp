@@ -70,6 +70,26 @@ void CScantoolView::OnModeRadio(int mode) {
     if (Shell()) Shell()->PostFrameCommand(kFirstModeCommand + unsigned(mode) - 1);
 }
 
+void CScantoolView::OnTableAll() {
+    OnModeRadio(CScantoolInterface::kTableAll);
+}
+
+void CScantoolView::OnTableSelected() {
+    OnModeRadio(CScantoolInterface::kTableSelected);
+}
+
+void CScantoolView::OnBarChart() {
+    OnModeRadio(CScantoolInterface::kBarChart);
+}
+
+void CScantoolView::OnLineChart() {
+    OnModeRadio(CScantoolInterface::kLineChart);
+}
+
+void CScantoolView::OnOverlapChart() {
+    OnModeRadio(CScantoolInterface::kOverlapChart);
+}
+
 void CScantoolView::OnPreviousFrame() {
     link_->SetCurrentFrame(std::max(link_->CurrentFrame() - 1, link_->GetFirstFrame()));
     OnFrameStep();

@@ -1,5 +1,7 @@
 #include "scantool/serial_layer.h"
 
+#include <QLoggingCategory>
+
 #include "platform/clock.h"
 #include "scantool/scan_tool_codes.h"
 
@@ -8,6 +10,8 @@ namespace scantool {
 namespace {
 
 constexpr int32_t kBaudRates[] = {300, 1200, 2400, 9600, 14400};
+// What goes over the line, for QT_LOGGING_RULES="scio.debug=true".
+Q_LOGGING_CATEGORY(lcLine, "scio", QtWarningMsg)
 
 }  // namespace
 
@@ -22,37 +26,41 @@ int CheckSerialSettings(const SerialPortSettings& settings) {
     return kOk;
 }
 
-QByteArray FormatSerialMode(int32_t baudRate, int dataBits, int parity, int stopBits) {
+QByteArray SetSerialMode(int32_t baudRate, int dataBits, int parity, int stopBits) {
     char letter = parity == 1 ? 'e' : parity == 2 ? 'o' : 'n';
     return QByteArray::number(baudRate) + ',' + letter + ',' + QByteArray::number(dataBits) + ',' +
            QByteArray::number(stopBits);
 }
 
-void SerialLayer::pause(int milliseconds) {
+void SerialLayer::ScioDelay(int milliseconds) {
     platform::Clock::WaitKeepingPainted(milliseconds);
 }
 
-int SerialLayer::sendKeys(QByteArrayView keys) {
+int SerialLayer::SendScanToolKeys(QByteArrayView keys) {
     for (qsizetype i = 0; i < keys.size(); ++i) {
         if (keys[i] == '\\') {
             if (++i >= keys.size()) break;
-            if (keys[i] == 'd') pause(kLongPauseMs);
-            if (keys[i] == 'p') pause(kShortPauseMs);
+            if (keys[i] == 'd') ScioDelay(kLongPauseMs);
+            if (keys[i] == 'p') ScioDelay(kShortPauseMs);
             continue;
         }
-        if (line_) line_->putChar(keys[i]);
+        qCDebug(lcLine) << "key" << keys[i];
+        SerialPutChar(keys[i]);
     }
     return int(keys.size());
 }
 
-int SerialLayer::readText(QByteArray& buffer, int maxCount, QByteArrayView pattern, int timeoutMs) {
+int SerialLayer::ReadScanToolText(QByteArray& buffer, int maxCount, QByteArrayView pattern, int timeoutMs) {
     using platform::Clock;
     buffer.clear();
     int64_t deadline = Clock::TickCount() + timeoutMs;
     for (;;) {
         int64_t now = Clock::TickCount();
-        if (timeoutMs != 0 && now > deadline) return kNoResponse;
-        if (!isInputWaiting()) {
+        if (timeoutMs != 0 && now > deadline) {
+            qCDebug(lcLine) << "silent after" << buffer;
+            return kNoResponse;
+        }
+        if (!IsSerialInputWaiting()) {
             // Sleep until input comes or just past the deadline.
             int wait = timeoutMs != 0 ? int(deadline - now + 1) : kShortPauseMs;
             if (line_)
@@ -61,7 +69,7 @@ int SerialLayer::readText(QByteArray& buffer, int maxCount, QByteArrayView patte
                 Clock::WaitKeepingPainted(wait);
             continue;
         }
-        char character = line_->getChar();
+        char character = SerialGetChar();
         buffer.append(character);
         deadline = Clock::TickCount() + timeoutMs;
         if (character == '\n' || buffer.size() >= maxCount) return kOk;

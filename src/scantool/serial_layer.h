@@ -22,7 +22,7 @@ struct SerialPortSettings {
 // 0, or 111 to 116 for the first setting out of range.
 int CheckSerialSettings(const SerialPortSettings& settings);
 // The mode text such as 9600,n,8,1.
-QByteArray FormatSerialMode(int32_t baudRate, int dataBits, int parity, int stopBits);
+QByteArray SetSerialMode(int32_t baudRate, int dataBits, int parity, int stopBits);
 
 class SerialLayer {
 public:
@@ -36,13 +36,17 @@ public:
 
     // Writes the keys one character at a time; "\d" and "\p" pause, a backslash before anything
     // else (or at the end) sends nothing. Returns the string's length.
-    int sendKeys(QByteArrayView keys);
+    int SendScanToolKeys(QByteArrayView keys);
     // Reads into buffer (emptied first) until a line feed, maxCount characters, or the pattern
     // anywhere in the buffer: 0. 120 when timeoutMs passed without a character (it runs from the
     // last character; 0 means no time-out).
-    int readText(QByteArray& buffer, int maxCount, QByteArrayView pattern, int timeoutMs);
-    bool isInputWaiting() { return line_ && line_->isInputWaiting(); }
-    void pause(int milliseconds);
+    int ReadScanToolText(QByteArray& buffer, int maxCount, QByteArrayView pattern, int timeoutMs);
+    bool IsSerialInputWaiting() { return line_ && line_->isInputWaiting(); }
+    void SerialPutChar(char character) {
+        if (line_) line_->putChar(character);
+    }
+    char SerialGetChar() { return line_ ? line_->getChar() : 0; }
+    void ScioDelay(int milliseconds);
 
 private:
     platform::SerialLine* line_;

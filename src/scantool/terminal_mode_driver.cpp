@@ -25,7 +25,7 @@ bool OnlyBlanksAndEscapes(const QByteArray& text) {
 
 }  // namespace
 
-int TerminalModeDriver::getComputerList(QList<QByteArray>& names) {
+int TerminalModeDriver::TermGetComputerList(QList<QByteArray>& names) {
     names.clear();
     TerminalSession& s = session_;
     if (s.computerListShown()) {
@@ -40,7 +40,7 @@ int TerminalModeDriver::getComputerList(QList<QByteArray>& names) {
         if (s.holds("2-No")) {
             s.send("2\\p");
             s.setComputerListShown(true);
-            s.returnToMenu();
+            s.TermReturnToMenu();
             break;
         }
         if (s.holds("DIAGNOSTIC FUNCTION") || s.holds("Diag Function")) {
@@ -67,9 +67,9 @@ int TerminalModeDriver::getComputerList(QList<QByteArray>& names) {
     return kOk;
 }
 
-int TerminalModeDriver::selectComputer(const QByteArray& name) {
+int TerminalModeDriver::TermSelectComputer(const QByteArray& name) {
     TerminalSession& s = session_;
-    s.drainToolOutput();
+    s.DrainToolOutput();
     if (name.isEmpty() || s.computerListShown()) return kOk;
     for (qsizetype i = 0; i < lastComputers_.size(); ++i) {
         if (lastComputers_[i] != name) continue;
@@ -88,8 +88,8 @@ int TerminalModeDriver::selectComputer(const QByteArray& name) {
     return kOk;
 }
 
-int TerminalModeDriver::stopRealTime() {
-    session_.returnToMenu();
+int TerminalModeDriver::TermStopRealTime() {
+    session_.TermReturnToMenu();
     return kOk;
 }
 

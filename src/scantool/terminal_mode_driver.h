@@ -19,19 +19,39 @@ public:
 
     explicit TerminalModeDriver(SerialLayer& serial) : session_(serial) {}
 
-    int initialize() override { return session_.initialize(); }
-    int resync() override { return session_.resync(); }
-    int getComputerList(QList<QByteArray>& names) override;
-    int selectComputer(const QByteArray& name) override;
+    // The driver's entries.
+    int TermInitTool() { return session_.TermInitTool(); }
+    int TermResync() { return session_.TermResync(); }
+    int TermGetComputerList(QList<QByteArray>& names);
+    int TermSelectComputer(const QByteArray& name);
+    int TermDownloadSnapshot(const QByteArray& name, const QString& path,
+                             std::unique_ptr<ScanToolSnapshot>& out, const SnapshotProgress& progress);
+    int TermGetSnapshotList(QList<QByteArray>& names);
+    int TermGetSensorList(QList<QByteArray>& names);
+    int TermSendSensorSelection(const QList<QByteArray>& names);
+    int TermStartRealTime();
+    int TermStopRealTime();
+    int TermReadFrame(SensorFrame& frame);
+    bool TermSupportsRealTime() const { return session_.supportsRealTime(); }
+
+    // As the driver table calls them.
+    int initialize() override { return TermInitTool(); }
+    int resync() override { return TermResync(); }
+    int getComputerList(QList<QByteArray>& names) override { return TermGetComputerList(names); }
+    int selectComputer(const QByteArray& name) override { return TermSelectComputer(name); }
     int downloadSnapshot(const QByteArray& name, const QString& path, std::unique_ptr<ScanToolSnapshot>& out,
-                         const SnapshotProgress& progress) override;
-    int getSnapshotList(QList<QByteArray>& names) override;
-    int getSensorList(QList<QByteArray>& names) override;
-    int sendSensorSelection(const QList<QByteArray>& names) override;
-    int startRealTime() override;
-    int stopRealTime() override;
-    int readFrame(SensorFrame& frame) override;
-    bool supportsRealTime() const override { return session_.supportsRealTime(); }
+                         const SnapshotProgress& progress) override {
+        return TermDownloadSnapshot(name, path, out, progress);
+    }
+    int getSnapshotList(QList<QByteArray>& names) override { return TermGetSnapshotList(names); }
+    int getSensorList(QList<QByteArray>& names) override { return TermGetSensorList(names); }
+    int sendSensorSelection(const QList<QByteArray>& names) override {
+        return TermSendSensorSelection(names);
+    }
+    int startRealTime() override { return TermStartRealTime(); }
+    int stopRealTime() override { return TermStopRealTime(); }
+    int readFrame(SensorFrame& frame) override { return TermReadFrame(frame); }
+    bool supportsRealTime() const override { return TermSupportsRealTime(); }
 
     TerminalSession& session() { return session_; }
     int chosenCount() const { return chosenCount_; }

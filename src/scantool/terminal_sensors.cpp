@@ -38,16 +38,16 @@ int TerminalModeDriver::openDataListScreen() {
     return s.waitForText("\n", kLineEndMs) ? kOk : kNoResponse;
 }
 
-int TerminalModeDriver::getSensorList(QList<QByteArray>& names) {
+int TerminalModeDriver::TermGetSensorList(QList<QByteArray>& names) {
     names.clear();
     items_.clear();
     TerminalSession& s = session_;
     if (int code = openDataListScreen()) {
-        s.returnToMenu();
+        s.TermReturnToMenu();
         return code;
     }
     s.send("4\\p\\p");
-    s.drainToolOutput();
+    s.DrainToolOutput();
     s.send("4\\p\\p");
     s.send("m\\p");
     bool shown = s.waitForText("SMALL CHARACTERS", kSmallWaitMs);
@@ -56,7 +56,7 @@ int TerminalModeDriver::getSensorList(QList<QByteArray>& names) {
         shown = s.waitForText("\n", kLineEndMs);
     }
     if (!shown) {
-        s.returnToMenu();
+        s.TermReturnToMenu();
         return kNoResponse;
     }
     for (int reads = 0; reads < kItemReadsMax && s.read({}, kItemReadMs); ++reads) {
@@ -69,7 +69,7 @@ int TerminalModeDriver::getSensorList(QList<QByteArray>& names) {
             rest = rest.sliced(used);
         }
     }
-    s.returnToMenu();
+    s.TermReturnToMenu();
     for (const SensorScreenItem& item : items_)
         names.append(item.name);
     return kOk;
@@ -95,7 +95,7 @@ int TerminalModeDriver::moveCursorTo(const SensorScreenItem& item, int& column, 
     return kOk;
 }
 
-int TerminalModeDriver::sendSensorSelection(const QList<QByteArray>& names) {
+int TerminalModeDriver::TermSendSensorSelection(const QList<QByteArray>& names) {
     TerminalSession& s = session_;
     openDataListScreen();
     s.send("4\\p");
@@ -117,9 +117,9 @@ int TerminalModeDriver::sendSensorSelection(const QList<QByteArray>& names) {
     return kOk;
 }
 
-int TerminalModeDriver::startRealTime() {
+int TerminalModeDriver::TermStartRealTime() {
     TerminalSession& s = session_;
-    s.drainToolOutput();
+    s.DrainToolOutput();
     s.send("\r\\p");
     if (!s.waitForText("key to exit", kLineEndMs)) return kNoResponse;
     for (int i = 0; i <= chosenCount_; ++i) {
@@ -129,7 +129,7 @@ int TerminalModeDriver::startRealTime() {
     return kOk;
 }
 
-int TerminalModeDriver::readFrame(SensorFrame& frame) {
+int TerminalModeDriver::TermReadFrame(SensorFrame& frame) {
     TerminalSession& s = session_;
     if (frame.size() < size_t(chosenCount_)) frame.resize(size_t(chosenCount_));
     for (int i = 0; i < chosenCount_; ++i) {

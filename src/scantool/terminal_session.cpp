@@ -47,7 +47,7 @@ QByteArray TerminalSession::shortMenuWord() const {
 }
 
 bool TerminalSession::read(QByteArrayView pattern, int timeoutMs, int maxCount) {
-    lastReadTimedOut_ = serial_.readText(buffer_, maxCount, pattern, timeoutMs) == kNoResponse;
+    lastReadTimedOut_ = serial_.ReadScanToolText(buffer_, maxCount, pattern, timeoutMs) == kNoResponse;
     return !buffer_.isEmpty();
 }
 
@@ -59,7 +59,7 @@ void TerminalSession::sendResyncKeys() {
     send(kResyncKeys);
 }
 
-void TerminalSession::drainToolOutput() {
+void TerminalSession::DrainToolOutput() {
     readUntilSilence({}, kDrainTimeoutMs);
 }
 
@@ -92,7 +92,7 @@ bool TerminalSession::waitForAny(QByteArrayView pattern, std::initializer_list<Q
     }
 }
 
-void TerminalSession::answerPrompts() {
+void TerminalSession::TermAnswerPrompts() {
     int emptyReads = 0;
     for (int pass = 0; emptyReads <= kEmptyReadsTolerated && pass < kPromptPassesMax; ++pass) {
         if (!read(menuWord(), kPromptReadMs)) {
@@ -110,7 +110,7 @@ void TerminalSession::answerPrompts() {
     }
 }
 
-int TerminalSession::returnToMenu() {
+int TerminalSession::TermReturnToMenu() {
     sendResyncKeys();
     send(kBackKeys);
     int result = kOk;
@@ -129,12 +129,12 @@ int TerminalSession::returnToMenu() {
                 emptyReads = 0;
                 if (holds(kYesNoPrompt)) {
                     send(kNoKeys);
-                    answerPrompts();
+                    TermAnswerPrompts();
                 } else if (holds("Desired Function")) {
                     break;
                 } else if (holds("return to Model Year") || holds("Re-use?")) {
                     send(kYesKeys);
-                    answerPrompts();
+                    TermAnswerPrompts();
                     break;
                 }
             }
@@ -157,23 +157,23 @@ int TerminalSession::returnToMenu() {
     return result;
 }
 
-int TerminalSession::resync() {
+int TerminalSession::TermResync() {
     buffer_.clear();
     computerListShown_ = false;
-    drainToolOutput();
+    DrainToolOutput();
     sendResyncKeys();
-    return returnToMenu();
+    return TermReturnToMenu();
 }
 
-int TerminalSession::initialize() {
+int TerminalSession::TermInitTool() {
     buffer_.clear();
     computerListShown_ = false;
     version_ = kUnknownVersion;
-    drainToolOutput();
+    DrainToolOutput();
     sendResyncKeys();
-    if (int result = returnToMenu()) return result;
-    if (int result = readToolVersion()) return result;
-    selectCustomDataMode();
+    if (int result = TermReturnToMenu()) return result;
+    if (int result = ReadToolVersion()) return result;
+    SelectCustomDataMode();
     return kOk;
 }
 
@@ -197,10 +197,10 @@ void TerminalSession::waitForShortMenuWord() {
     }
 }
 
-int TerminalSession::readToolVersion() {
+int TerminalSession::ReadToolVersion() {
     version_ = 0;
     send(kSetupKeys);
-    drainToolOutput();
+    DrainToolOutput();
     send(kVersionKeys);
     waitForTextOrSilence(": ", kWalkReadMs);
     read(kEscape, kVersionReadMs);
@@ -213,18 +213,18 @@ int TerminalSession::readToolVersion() {
         if (version_ >= kFirstKnownVersion) result = kOk;
     }
     waitForShortMenuWord();
-    drainToolOutput();
+    DrainToolOutput();
     return result;
 }
 
-void TerminalSession::selectCustomDataMode() {
+void TerminalSession::SelectCustomDataMode() {
     send(kSetupKeys);
-    drainToolOutput();
+    DrainToolOutput();
     send(kStandardModeKeys);
     waitForTextOrSilence("CUSTOM", kWalkReadMs);
     send(holds("CUSTOM") ? kCustomModeKeys : kStandardModeKeys);
     waitForShortMenuWord();
-    drainToolOutput();
+    DrainToolOutput();
 }
 
 }  // namespace scantool

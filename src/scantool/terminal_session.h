@@ -20,13 +20,13 @@ public:
 
     explicit TerminalSession(SerialLayer& serial) : serial_(serial) {}
 
-    int initialize();  // 0, 107 or 119
-    int resync();      // 0 or 107
-    int returnToMenu();
-    void answerPrompts();
-    void drainToolOutput();
-    int readToolVersion();  // 0 or 119
-    void selectCustomDataMode();
+    int TermInitTool();  // 0, 107 or 119
+    int TermResync();    // 0 or 107
+    int TermReturnToMenu();
+    void TermAnswerPrompts();
+    void DrainToolOutput();
+    int ReadToolVersion();  // 0 or 119
+    void SelectCustomDataMode();
 
     int version() const { return version_; }
     bool supportsRealTime() const { return version_ != kUnknownVersion && version_ != kLastKnownVersion; }
@@ -42,8 +42,8 @@ public:
     bool lastReadTimedOut() const { return lastReadTimedOut_; }
     bool holds(QByteArrayView text) const { return buffer_.contains(text); }
     bool holdsFunctionMenu() const;
-    void send(QByteArrayView keys) { serial_.sendKeys(keys); }
-    void pause(int milliseconds) { serial_.pause(milliseconds); }
+    void send(QByteArrayView keys) { serial_.SendScanToolKeys(keys); }
+    void pause(int milliseconds) { serial_.ScioDelay(milliseconds); }
     void sendResyncKeys();
 
     // Reads with the pattern until the buffer holds it or a read returns nothing, at most

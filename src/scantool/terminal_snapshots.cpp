@@ -49,7 +49,7 @@ QByteArray CutAtLineEnd(QByteArray line) {
 
 bool TerminalModeDriver::openPrintEventMenu() {
     TerminalSession& s = session_;
-    s.drainToolOutput();
+    s.DrainToolOutput();
     s.send("4\\p");
     if (!s.waitForTextOrSilence("OPTIONS", kMenuWaitMs)) return false;
     s.send("3\\p");
@@ -58,7 +58,7 @@ bool TerminalModeDriver::openPrintEventMenu() {
     return s.waitForTextOrSilence("#4Press:", kListWaitMs);
 }
 
-int TerminalModeDriver::getSnapshotList(QList<QByteArray>& names) {
+int TerminalModeDriver::TermGetSnapshotList(QList<QByteArray>& names) {
     names.clear();
     if (!openPrintEventMenu()) return kNoSnapshotMenus;
     TerminalSession& s = session_;
@@ -75,7 +75,7 @@ int TerminalModeDriver::getSnapshotList(QList<QByteArray>& names) {
             ++start;
         names.append(entry.mid(start));
     }
-    s.returnToMenu();
+    s.TermReturnToMenu();
     lastSnapshots_ = names;
     return kOk;
 }
@@ -208,15 +208,15 @@ int TerminalModeDriver::downloadLines(ScanToolSnapshot& snapshot, int& frameInde
     return kNoResponse;
 }
 
-int TerminalModeDriver::downloadSnapshot(const QByteArray& name, const QString& path,
-                                         std::unique_ptr<ScanToolSnapshot>& out,
-                                         const SnapshotProgress& progress) {
+int TerminalModeDriver::TermDownloadSnapshot(const QByteArray& name, const QString& path,
+                                             std::unique_ptr<ScanToolSnapshot>& out,
+                                             const SnapshotProgress& progress) {
     out.reset();
     TerminalSession& s = session_;
     openPrintEventMenu();
     qsizetype position = lastSnapshots_.indexOf(name);
     if (position < 0) {
-        s.returnToMenu();
+        s.TermReturnToMenu();
         return kSnapshotNotListed;
     }
     s.send(QByteArray::number(position + 1) + "\\p");
@@ -239,7 +239,7 @@ int TerminalModeDriver::downloadSnapshot(const QByteArray& name, const QString& 
     if (code != kOk) s.send("m\\p");
     s.waitForTextOrSilence("PRESS 1", kLeaveWaitMs);
     s.send("1\\p");
-    s.returnToMenu();
+    s.TermReturnToMenu();
     if (code != kOk) return code;
 
     const int framesRead = frameIndex + 1;

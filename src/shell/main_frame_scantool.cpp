@@ -1,10 +1,12 @@
 // The frame's scan-tool commands: the scan tool's screens (the connection object is made on the
 // first one and kept to the end of the run), its setup dialog, and printing its data.
+#include "documents/print/printer_helpers.h"
 #include "scantool/scantool_all_view.h"
 #include "scantool/scantool_bar_view.h"
 #include "scantool/scantool_interface.h"
 #include "scantool/scantool_line_view.h"
 #include "scantool/scantool_overlap_view.h"
+#include "scantool/scantool_print_job.h"
 #include "scantool/scantool_selected_view.h"
 #include "scantool/scantool_setup_dlg.h"
 #include "shared/error_report.h"
@@ -114,7 +116,13 @@ CMainFrame::CommandState CMainFrame::ScantoolCommandState(unsigned command, bool
 }
 
 bool CMainFrame::ScantoolPrintPossible() const {
-    return true;
+    return !IsPrintInProgress() && CheckDefaultPrinter(false);
 }
 
-void CMainFrame::OnPrintScantool() {}
+void CMainFrame::OnPrintScantool() {
+    CScantoolView* view = CurrentScantoolView();
+    if (!scantool_ || !view || !scantool_->IsSnapshotLoaded()) return;
+    if (!CheckDefaultPrinter(true)) return;
+    CloseFloatingDialog();
+    CScantoolPrintJob job(scantool_.get(), view, this);
+}

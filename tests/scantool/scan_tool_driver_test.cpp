@@ -31,19 +31,19 @@ std::vector<int> callAll(ScanToolDriverTable& table) {
     QList<QByteArray> names;
     std::unique_ptr<ScanToolSnapshot> snapshot;
     SensorFrame frame;
-    return {table.initialize(),
-            table.resync(),
-            table.getComputerList(names),
-            table.selectComputer("ECM"),
-            table.downloadSnapshot("1", {}, snapshot, {}),
-            table.getSnapshotList(names),
-            table.getSensorList(names),
-            table.sendSensorSelection(names),
-            table.startRealTime(),
-            table.stopRealTime(),
-            table.readFrame(frame),
-            table.readSnapshotFile("/nonexistent/x.snp", snapshot),
-            table.createRealTimeBuffer({"RPM"}, 50, snapshot)};
+    return {table.ScanToolInitialize(),
+            table.ScanToolResync(),
+            table.ScanToolGetComputerList(names),
+            table.ScanToolSelectComputer("ECM"),
+            table.ScanToolDownloadSnapshot("1", {}, snapshot, {}),
+            table.ScanToolGetSnapshotList(names),
+            table.ScanToolGetSensorList(names),
+            table.ScanToolSendSensorSelection(names),
+            table.ScanToolStartRealTime(),
+            table.ScanToolStopRealTime(),
+            table.ScanToolReadFrame(frame),
+            table.ScanToolReadSnapshotFile("/nonexistent/x.snp", snapshot),
+            table.ScanToolCreateRealTimeBuffer({"RPM"}, 50, snapshot)};
 }
 
 }  // namespace
@@ -51,22 +51,22 @@ std::vector<int> callAll(ScanToolDriverTable& table) {
 TEST(ScanToolDriverTableTest, EmptyTableAnswersNoDriverAndInstallsByKind) {
     ScanToolDriverTable table([] { return std::make_unique<NumberedDriver>(); });
     EXPECT_EQ(callAll(table), std::vector<int>(13, kNoDriver));
-    EXPECT_FALSE(table.supportsRealTime());
+    EXPECT_FALSE(table.ScanToolSupportsRealTime());
     auto kept = std::make_unique<ScanToolSnapshot>();
     ScanToolSnapshot* before = kept.get();
-    table.freeSnapshot(kept);
+    table.ScanToolFreeSnapshot(kept);
     EXPECT_EQ(kept.get(), before);
 
-    EXPECT_EQ(table.install(ScanToolDriverTable::kTerminalMode), 1);
+    EXPECT_EQ(table.InstallScanToolDriver(ScanToolDriverTable::kTerminalMode), 1);
     std::vector<int> expected{201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, kSnapshotOpenFailed,
                               kOk};
     EXPECT_EQ(callAll(table), expected);
-    EXPECT_TRUE(table.supportsRealTime());
-    table.freeSnapshot(kept);
+    EXPECT_TRUE(table.ScanToolSupportsRealTime());
+    table.ScanToolFreeSnapshot(kept);
     EXPECT_FALSE(kept);
 
-    EXPECT_EQ(table.install(7), 7);
+    EXPECT_EQ(table.InstallScanToolDriver(7), 7);
     EXPECT_EQ(callAll(table), expected);
-    EXPECT_EQ(table.install(ScanToolDriverTable::kEmpty), 0);
+    EXPECT_EQ(table.InstallScanToolDriver(ScanToolDriverTable::kEmpty), 0);
     EXPECT_EQ(callAll(table), std::vector<int>(13, kNoDriver));
 }

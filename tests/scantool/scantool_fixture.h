@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/dos_path.h"
 #include "platform/message_box.h"
 #include "scan_tool_simulator.h"
 #include "scantool/scantool_interface.h"
@@ -10,6 +11,7 @@
 #include "test_support.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QStringList>
 #include <optional>
 
@@ -30,6 +32,7 @@ protected:
     };
 
     void SetUp() override {
+        QDir().mkpath(platform::RealPath(QStringLiteral("C:\\")));
         platform::Clock::SetDriven(true);
         platform::MessageBoxScript::begin();
         link.SetLineFactory([this](int com, const platform::SerialLineSettings&) {

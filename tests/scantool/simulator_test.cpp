@@ -33,12 +33,12 @@ TEST_F(SimulatorTest, ConnectsToEveryKnownVersion) {
         SimulatorLine line(tool);
         SerialLayer serial(&line);
         TerminalSession session(serial);
-        EXPECT_EQ(session.initialize(), kOk);
+        EXPECT_EQ(session.TermInitTool(), kOk);
         EXPECT_EQ(session.version(), version);
         EXPECT_EQ(session.menuWord(), tool.menuTitle());
         EXPECT_TRUE(tool.customDataMode());
         EXPECT_EQ(tool.screen(), ScanToolSimulator::Screen::FunctionMenu);
-        EXPECT_EQ(session.resync(), kOk);
+        EXPECT_EQ(session.TermResync(), kOk);
     }
 }
 
@@ -52,7 +52,7 @@ TEST_F(SimulatorTest, SilentAndNoisyToolsFailTheConnection) {
         SerialLayer serial(&line);
         TerminalSession session(serial);
         int64_t start = Clock::TickCount();
-        EXPECT_EQ(session.initialize(), kNoFunctionMenu);
+        EXPECT_EQ(session.TermInitTool(), kNoFunctionMenu);
         EXPECT_LT(Clock::TickCount() - start, 60000);
     }
 }
@@ -73,7 +73,7 @@ TEST(SimulatorProgramTest, ConnectsThroughARealPseudoTerminal) {
         ASSERT_TRUE(port.open(settings));
         SerialLayer serial(&port);
         TerminalSession session(serial);
-        EXPECT_EQ(session.initialize(), kOk);
+        EXPECT_EQ(session.TermInitTool(), kOk);
         EXPECT_EQ(session.version(), 95);
         EXPECT_FALSE(session.supportsRealTime());
     }

@@ -69,7 +69,7 @@ TEST_F(TerminalSessionTest, InitializeReadsTheVersionAndItsMenuWords) {
         ScriptedLine fresh;
         line = std::move(fresh);
         toolWithVersion(c.versionLine, c.menu);
-        EXPECT_EQ(session.initialize(), c.code);
+        EXPECT_EQ(session.TermInitTool(), c.code);
         EXPECT_EQ(session.version(), c.version);
         EXPECT_EQ(session.supportsRealTime(), c.realTime);
         EXPECT_EQ(session.menuWord(), QByteArray(c.menuWord));
@@ -89,7 +89,7 @@ TEST_F(TerminalSessionTest, PromptsOnTheWayBackAreAnswered) {
         if (key == '4') line.arrive("DIAGNOSTIC FUNCTION\r\n", 100);
     };
     session.sendResyncKeys();
-    EXPECT_EQ(session.returnToMenu(), kOk);
+    EXPECT_EQ(session.TermReturnToMenu(), kOk);
     EXPECT_EQ(line.written(), "\x11\x11m114");
 }
 
@@ -105,14 +105,14 @@ TEST_F(TerminalSessionTest, MarkedListGetsTwoBackKeysAndTheTwentiethPassFails) {
             ++passes;
             line.arrive(passes < menuPass ? "\x1b[7m + RPM\r\n" : "DIAGNOSTIC FUNCTION\r\n", 100);
         };
-        EXPECT_EQ(session.returnToMenu(), menuPass == 19 ? kOk : kNoFunctionMenu);
+        EXPECT_EQ(session.TermReturnToMenu(), menuPass == 19 ? kOk : kNoFunctionMenu);
         EXPECT_EQ(line.written().count('m'), 1 + 2 * (menuPass - 1));
     }
 }
 
 TEST_F(TerminalSessionTest, SilentAndNoisyToolsEndTheWalk) {
     int64_t start = Clock::TickCount();
-    EXPECT_EQ(session.initialize(), kNoFunctionMenu);
+    EXPECT_EQ(session.TermInitTool(), kNoFunctionMenu);
     // A drain, the keys, and seven empty reads of 500 ms, each followed by a back key.
     EXPECT_LT(Clock::TickCount() - start, 7000);
 
@@ -120,7 +120,7 @@ TEST_F(TerminalSessionTest, SilentAndNoisyToolsEndTheWalk) {
     SerialLayer noisySerial(&noisy);
     TerminalSession noisySession(noisySerial);
     start = Clock::TickCount();
-    EXPECT_EQ(noisySession.initialize(), kNoFunctionMenu);
-    EXPECT_EQ(noisySession.resync(), kNoFunctionMenu);
+    EXPECT_EQ(noisySession.TermInitTool(), kNoFunctionMenu);
+    EXPECT_EQ(noisySession.TermResync(), kNoFunctionMenu);
     EXPECT_LT(Clock::TickCount() - start, 60000);
 }
