@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -40,6 +42,34 @@ bool Ink(const uchar* line, int x) {
     return (line[x / kBitsPerByte] >> (kBitsPerByte - 1 - x % kBitsPerByte)) & 1;
 }
 
+// Adds the ink of one image row in [from, to) to the counts (count[x - from + 1] for pixel x).
+// Drawings are mostly white: empty bytes, eight at a time where they can, are passed over.
+void AddInk(const uchar* line, int from, int to, std::vector<int>& count) {
+    constexpr int kWordBytes = int(sizeof(uint64_t));
+    int byte = from / kBitsPerByte;
+    const int lastByte = (to - 1) / kBitsPerByte;
+    while (byte <= lastByte) {
+        if (byte + kWordBytes <= lastByte) {
+            uint64_t word;
+            std::memcpy(&word, line + byte, sizeof word);
+            if (word == 0) {
+                byte += kWordBytes;
+                continue;
+            }
+        }
+        const uchar bits = line[byte];
+        if (bits != 0) {
+            const int first = byte * kBitsPerByte;
+            for (int bit = 0; bit < kBitsPerByte; ++bit) {
+                const int x = first + bit;
+                if ((bits >> (kBitsPerByte - 1 - bit)) & 1 && x >= from && x < to)
+                    ++count[size_t(x - from) + 1];
+            }
+        }
+        ++byte;
+    }
+}
+
 QImage RenderMono(const QImage& image, double scale, QPoint origin, QSize target, int aliasMode,
                   int percentage) {
     QImage out(target, QImage::Format_Grayscale8);
@@ -67,11 +97,8 @@ QImage RenderMono(const QImage& image, double scale, QPoint origin, QSize target
         const int yFrom = rows.first[size_t(ty)], yTo = rows.last[size_t(ty)];
         if (yFrom >= yTo || xFrom >= xTo) continue;
         std::fill(prefix.begin(), prefix.end(), 0);
-        for (int y = yFrom; y < yTo; ++y) {
-            const uchar* line = image.constScanLine(y);
-            for (int x = xFrom; x < xTo; ++x)
-                prefix[size_t(x - xFrom) + 1] += Ink(line, x);
-        }
+        for (int y = yFrom; y < yTo; ++y)
+            AddInk(image.constScanLine(y), xFrom, xTo, prefix);
         for (size_t i = 1; i < prefix.size(); ++i)
             prefix[i] += prefix[i - 1];
         for (int tx = 0; tx < target.width(); ++tx) {
