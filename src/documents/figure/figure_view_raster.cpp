@@ -1,5 +1,6 @@
 #include "documents/figure/figure_view_raster.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRubberBand>
@@ -15,6 +16,7 @@
 #include "documents/figure/figure_template.h"
 #include "documents/figure/pan_window.h"
 #include "documents/figure/raster_library.h"
+#include "documents/print/printer_helpers.h"
 #include "platform/raster_render.h"
 
 namespace fs = figure_settings;
@@ -445,6 +447,7 @@ void CFigureView_Raster::OnDisplaySettings() {
 void CFigureView_Raster::OnPrint() {
     CArticleView* article = document_.GetArticleView();
     if (!HasImage() || !article) return;
+    SetPrintReturnWindow(QApplication::activeWindow());
     article->OpenFigurePrintDialog(document_.FigurePath(), document_.CaptionText(),
                                    document_.FigureNumberText(), document_.FigureIndex(), this);
 }

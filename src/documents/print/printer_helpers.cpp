@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "documents/figure/figure_frame.h"
+#include "documents/figure/figure_template.h"
 #include "platform/dos_path.h"
 #include "platform/ini_file.h"
 #include "shared/app_paths.h"
@@ -177,6 +179,8 @@ void SetPrintInProgress(bool inProgress) {
     state.inProgress = inProgress;
     ShellLink* shell = Shell();
     if (shell) shell->EnableMainWindow(!inProgress);
+    // The figure window goes off with the main window (its tool bar with it).
+    if (CFigureFrame* figures = GetFigureFrame()) figures->setEnabled(!inProgress);
     EnableWindow(state.returnWindow, !inProgress);
     if (inProgress) {
         if (shell && shell->FrameWindow()) shell->FrameWindow()->activateWindow();
