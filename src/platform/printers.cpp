@@ -242,6 +242,8 @@ bool PrinterDevice::StartPage() {
         AbortDoc();
         return false;
     }
+    // Line drawings stay sharp on paper: no lossy compression of pictures.
+    out_->painter.setRenderHint(QPainter::LosslessImageRendering);
     inPage_ = true;
     return true;
 }

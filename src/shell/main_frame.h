@@ -251,6 +251,12 @@ private:
     void OnPrintScantool();
     bool ScantoolPrintPossible() const;
     CommandState ScantoolCommandState(unsigned command, bool* known) const;
+    // Printing, Printer Preferences and Company Information (main_frame_print.cpp).
+    bool OnPrintCommand(unsigned command);
+    static bool IsPrintCommand(unsigned command);
+    CommandState PrintCommandState(unsigned command) const;
+    void OnPrint();
+    void OnPrintPromInformation();
     void PlaceArticleWindows();
     void AppendArticleViewItems(QMenu* view);
     QAction* AddMenuCommand(QMenu* menu, unsigned command, const QString& text);

@@ -91,7 +91,7 @@ bool CMainFrame::IsCommandHandled(unsigned command) const {
         case kCmdLinkOriginal:
             return true;
         default:
-            return IsLookupCommand(command) ||
+            return IsLookupCommand(command) || IsPrintCommand(command) ||
                    (command >= kCmdFirstSaveVehicle && command <= kCmdLastSaveVehicle);
     }
 }
@@ -100,6 +100,7 @@ CMainFrame::CommandState CMainFrame::StateOfCommand(unsigned command) const {
     const auto on = [](bool enabled) { return enabled ? CommandState::Enabled : CommandState::Disabled; };
     if (Contains(kAlwaysEnabled, command)) return CommandState::Enabled;
     if (command == kCmdScantoolSetup) return on(!currentScreen_ && scantoolEnabled_);
+    if (IsPrintCommand(command) && command != kCmdCompanyInformation) return PrintCommandState(command);
     if (Contains(kFrontScreenOnly, command)) return on(!currentScreen_ && IsCommandHandled(command));
     bool scantool = false;
     if (const CommandState state = ScantoolCommandState(command, &scantool); scantool) return state;

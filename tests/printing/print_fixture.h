@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 
@@ -51,6 +52,15 @@ inline QStringList PdfPages(const QString& name) {
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
     return pages;
 }
+// For looking at by eye: with ZOV_PRINT_SHOTS set, a printed file is copied there under a name of its own.
+inline void KeepForLooking(const QString& name, const QString& as) {
+    const QString folder = qEnvironmentVariable("ZOV_PRINT_SHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    QFile::remove(folder + "/" + as + ".pdf");
+    QFile::copy(QDir(PdfFolder()).filePath(name), folder + "/" + as + ".pdf");
+}
+
 inline QString PdfInfo(const QString& name) {
     return Run("pdfinfo", {QDir(PdfFolder()).filePath(name)});
 }

@@ -1,5 +1,6 @@
 #include "documents/print/print_lines.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -30,6 +31,7 @@ constexpr double kHeadingHeightFactor = 1.5;
 constexpr double kHeadingDropFactor = 0.5;
 // How far a matched table face may be stretched before the hybrid mode gives up.
 constexpr double kMaxTableSpacingShare = 0.5;
+constexpr int kCellSample = 10;
 
 struct FontKeys {
     const char* section;
@@ -80,6 +82,11 @@ QChar ShownChar(uint8_t byte, bool tableFace) {
 int DrawBytes(QPainter& painter, int x, int top, QByteArrayView bytes, const QFont& font, bool tableFace,
               int pass) {
     const QFontMetrics metrics(font);
+    // A fixed-pitch face puts every character in a cell of the same whole width, so that the text
+    // and the table lines drawn as geometry keep to the same columns.
+    const bool fixed = QFontInfo(font).fixedPitch();
+    const int cell =
+        fixed ? qRound(QFontMetricsF(font).horizontalAdvance(QString(kCellSample, u'0')) / kCellSample) : 0;
     const bool split = PrintLines().draft == kDraftHybrid;
     QString pending;
     int pendingX = x;
@@ -91,7 +98,7 @@ int DrawBytes(QPainter& painter, int x, int top, QByteArrayView bytes, const QFo
     for (const char raw : bytes) {
         const uint8_t byte = uint8_t(raw);
         const QChar c = ShownChar(byte, tableFace);
-        const int advance = metrics.horizontalAdvance(c);
+        const int advance = fixed ? cell : metrics.horizontalAdvance(c);
         const bool shown = !split || (pass == 0) != IsPassTwoByte(byte);
         if (shown && IsBoxCharacter(c)) {
             flush();
@@ -103,6 +110,8 @@ int DrawBytes(QPainter& painter, int x, int top, QByteArrayView bytes, const QFo
             flush();
         }
         x += advance;
+        // Each run of text starts on its own column.
+        if (fixed && !pending.isEmpty() && pending.size() >= kCellSample) flush();
     }
     flush();
     return x;

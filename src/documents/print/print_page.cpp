@@ -70,9 +70,14 @@ QFont MakeHeaderFont(const QString& face, int points, bool bold, int weightNorma
 
 int DrawCentredText(QPainter& painter, const QFont& font, int left, int right, int y, const QString& text) {
     painter.setFont(font);
+    const QFontMetrics metrics(font);
+    // A line wider than the page is cut short rather than run off both edges.
+    QStringList lines;
+    for (const QString& line : text.split(u'\n'))
+        lines << metrics.elidedText(line, Qt::ElideRight, right - left);
     QRect drawn;
     painter.drawText(QRect(left, y, right - left, 1), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
-                     text, &drawn);
+                     lines.join(u'\n'), &drawn);
     return y + drawn.height();
 }
 

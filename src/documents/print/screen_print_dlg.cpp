@@ -1,6 +1,5 @@
 #include "documents/print/screen_print_dlg.h"
 
-#include <QEvent>
 #include <QRegularExpressionValidator>
 
 #include "documents/article/article_view.h"
@@ -14,7 +13,6 @@
 
 namespace {
 
-constexpr unsigned kCloseFloatingDialog = 32783;
 constexpr int kCopiesLength = 2;
 
 }  // namespace
@@ -25,7 +23,7 @@ void GuardCopiesEdit(QLineEdit* edit) {
 }
 
 CScreenPrintDlg::CScreenPrintDlg(QWidget* screen, QWidget* parent, ScreenPrintFunction print)
-    : CScalingDialog(g_pScreenScaler, kTemplateId, parent),
+    : FloatingPrintDialog(g_pScreenScaler, kTemplateId, parent),
       ui_(std::make_unique<Ui::CScreenPrintDlg>()),
       screen_(screen),
       print_(std::move(print)) {
@@ -51,7 +49,7 @@ bool CScreenPrintDlg::IsForFigure() const {
 }
 
 bool CScreenPrintDlg::OnInitDialog() {
-    const bool result = CScalingDialog::OnInitDialog();
+    const bool result = FloatingPrintDialog::OnInitDialog();
     FillPrinterBox(ui_->printerBox);
     GuardCopiesEdit(ui_->copiesEdit);
     ui_->copiesEdit->setText(QStringLiteral("1"));
@@ -71,15 +69,7 @@ bool CScreenPrintDlg::OnInitDialog() {
 
 void CScreenPrintDlg::OnOK() {
     QString device, port;
-    if (!SelectedPrinter(ui_->printerBox, &device, &port)) {
-        busy_ = true;
-        hide();
-        ReportErrorBrief(kErrorNoPrinterSelected, kSourceProgram, QStringLiteral("No printer selected."),
-                         ZOV_HERE);
-        show();
-        busy_ = false;
-        return;
-    }
+    if (!CheckPrinterSelected(ui_->printerBox) || !SelectedPrinter(ui_->printerBox, &device, &port)) return;
     const uint16_t copies = CopiesFromText(ui_->copiesEdit->text());
     SavePrinterChoice(device, port);
     std::unique_ptr<platform::PrinterMode> mode = BuildPrinterDevMode(device, port, copies);
@@ -106,17 +96,4 @@ void CScreenPrintDlg::OnOK() {
     }
     if (IsPrintInProgress()) SetPrintInProgress(false);
     AskToClose();
-}
-
-void CScreenPrintDlg::changeEvent(QEvent* event) {
-    CScalingDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && hasWindow_ && isVisible() && !isActiveWindow() && !busy_)
-        AskToClose();
-}
-
-void CScreenPrintDlg::AskToClose() {
-    if (Shell())
-        Shell()->PostFrameCommand(kCloseFloatingDialog);
-    else
-        hide();
 }

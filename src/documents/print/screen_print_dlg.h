@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "documents/print/floating_print_dialog.h"
 #include "platform/printers.h"
-#include "shared/scaling_dialog.h"
 
 namespace Ui {
 class CScreenPrintDlg;
@@ -19,7 +19,7 @@ class CScreenPrintDlg;
 using ScreenPrintFunction = std::function<void(const QString& device, const QString& driver,
                                                const QString& port, const platform::PrinterMode* mode)>;
 
-class CScreenPrintDlg : public CScalingDialog {
+class CScreenPrintDlg : public FloatingPrintDialog {
     Q_OBJECT
 
 public:
@@ -34,14 +34,11 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    void AskToClose();
     std::unique_ptr<Ui::CScreenPrintDlg> ui_;
     QPointer<QWidget> screen_;
     ScreenPrintFunction print_;
-    bool busy_ = false;
     bool hasWindow_ = false;
 };
 

@@ -15,6 +15,9 @@
 #include "screens/prom/prom_record.h"
 #include "shared/scaling_dialog.h"
 
+namespace platform {
+struct PrinterMode;
+}
 class CDevListBox;
 class QListWidget;
 
@@ -40,6 +43,9 @@ public:
     const CPromRecord& Prom() const { return prom_; }
     const PromInformation& Information() const { return info_; }
     QListWidget* InfoList() const;
+    // Prints the PROM and its successors on one page per copy (prom_print.cpp).
+    void PrintPromInformation(const QString& device, const QString& driver, const QString& port,
+                              const platform::PrinterMode* mode);
     void ScaleToScreen(const QRect& fitRect) override;
 
     // The two buttons' work, also for tests.

@@ -25,6 +25,9 @@
 #include "screens/sections/section_choice.h"
 #include "shared/scaling_dialog.h"
 
+namespace platform {
+struct PrinterMode;
+}
 class CDevComboBox;
 class CDevListBox;
 class CDevTwoLineListBox;
@@ -68,6 +71,10 @@ public:
     void ScaleToScreen(const QRect& fitRect) override;
     // The frame disables printing while there is nothing to print.
     bool IsTitleListEmpty() const;
+    // Prints the title list (sections_print.cpp); the block's copies are the number of documents.
+    void PrintTitleList(const QString& device, const QString& driver, const QString& port,
+                        const platform::PrinterMode* mode);
+    static QString FormatPrintLine(const QString& text);
 
     QListWidget* TitleList() const;
     QWidget* SectionsControl() const;

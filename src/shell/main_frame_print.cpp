@@ -1,0 +1,111 @@
+// The frame's print commands: File/Print opens the Print dialog that fits the current screen, "Print
+// prom information" the screen Print dialog for the PROM page; Printer Preferences and Company
+// Information run modally with the tool bar off.
+#include "documents/article/article_view.h"
+#include "documents/print/article_print_dlg.h"
+#include "documents/print/print_dim_dlg.h"
+#include "documents/print/printer_helpers.h"
+#include "documents/print/printer_prefs_dlg.h"
+#include "documents/print/screen_print_dlg.h"
+#include "platform/clock.h"
+#include "screens/bulletin/tsb_titles_dlg.h"
+#include "screens/prom/prom_dlg3.h"
+#include "screens/sections/sections_dialog.h"
+#include "shell/company_info_dlg.h"
+#include "shell/main_frame.h"
+#include "shell/shell_ids.h"
+
+namespace {
+
+constexpr int kPrintPauseMs = 250;
+
+}  // namespace
+
+bool CMainFrame::IsPrintCommand(unsigned command) {
+    return command == shell::kCmdPrint || command == shell::kCmdPrintPromInformation ||
+           command == shell::kCmdPrintPreferences || command == shell::kCmdCompanyInformation;
+}
+
+CMainFrame::CommandState CMainFrame::PrintCommandState(unsigned command) const {
+    const auto on = [](bool enabled) { return enabled ? CommandState::Enabled : CommandState::Disabled; };
+    QWidget* screen = currentScreen_;
+    switch (command) {
+        case shell::kCmdPrint: {
+            // A scan-tool screen prints as command 124 does.
+            bool known = false;
+            if (CurrentScantoolView()) return ScantoolCommandState(shell::kCmdPrintScantool, &known);
+            bool printable = CurrentArticleView() != nullptr;
+            if (auto* sections = qobject_cast<CSectionsDialog*>(screen))
+                printable = !sections->IsTitleListEmpty();
+            if (auto* titles = qobject_cast<CTSBTitlesDlg*>(screen)) printable = !titles->IsTitleListEmpty();
+            return on(printable && !IsPrintInProgress() && CheckDefaultPrinter(false));
+        }
+        case shell::kCmdPrintPromInformation:
+            return on(qobject_cast<CPromDlg3*>(screen) && !IsPrintInProgress() && CheckDefaultPrinter(false));
+        case shell::kCmdPrintPreferences:
+            return on(!screen && CheckDefaultPrinter(false));
+        default:
+            return CommandState::Unchanged;
+    }
+}
+
+bool CMainFrame::OnPrintCommand(unsigned command) {
+    switch (command) {
+        case shell::kCmdPrint:
+            OnPrint();
+            return true;
+        case shell::kCmdPrintPromInformation:
+            OnPrintPromInformation();
+            return true;
+        case shell::kCmdPrintPreferences:
+            RunSetupDialog([this] {
+                CPrinterPrefsDlg preferences(this);
+                preferences.exec();
+            });
+            return true;
+        case shell::kCmdCompanyInformation:
+            RunSetupDialog(
+                [this] {
+                    CCompanyInfoDlg company(this);
+                    company.exec();
+                },
+                true, false);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CMainFrame::OnPrint() {
+    // Clicks made while the command was on its way are not taken for the dialog.
+    platform::Clock::WaitKeepingPainted(kPrintPauseMs);
+    CloseFloatingDialog();
+    QWidget* screen = currentScreen_;
+    if (auto* sections = qobject_cast<CSectionsDialog*>(screen)) {
+        SetFloatingDialog(new CScreenPrintDlg(
+            sections, this, [sections](auto&&... printer) { sections->PrintTitleList(printer...); }));
+        return;
+    }
+    if (auto* titles = qobject_cast<CTSBTitlesDlg*>(screen)) {
+        SetFloatingDialog(new CScreenPrintDlg(
+            titles, this,
+            [titles](const QString& device, const QString& driver, const QString& port,
+                     const platform::PrinterMode*) { titles->PrintTitleList(device, driver, port); }));
+        return;
+    }
+    CArticleView* view = CurrentArticleView();
+    if (!view) return;
+    if (view->IsDimensionArticle())
+        SetFloatingDialog(new CPrintDimDlg(view, this));
+    else
+        SetFloatingDialog(new CArticlePrintDlg(view, this));
+}
+
+void CMainFrame::OnPrintPromInformation() {
+    if (!CheckDefaultPrinter(true)) return;
+    CloseFloatingDialog();
+    auto* prom = qobject_cast<CPromDlg3*>(currentScreen_.data());
+    if (!prom) return;
+    SetFloatingDialog(new CScreenPrintDlg(
+        prom, this, [prom](auto&&... printer) { prom->PrintPromInformation(printer...); }));
+}

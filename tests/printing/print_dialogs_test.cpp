@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+
+#include "documents/print/article_print_dlg.h"
+#include "documents/print/print_dim_dlg.h"
+#include "documents/print/printer_prefs_dlg.h"
+#include "documents/print/screen_print_dlg.h"
+#include "print_test_fixture.h"
+#include "shared/controls.h"
+
+namespace {
+
+void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(widget, &press);
+}
+
+template <typename T>
+T* Control(QWidget* dialog, int id) {
+    return qobject_cast<T*>(FindControl(dialog, id));
+}
+
+class PrintDialogsTest : public PrintTest {};
+
+TEST_F(PrintDialogsTest, AnArticleWithoutListsOffersTextWithoutFiguresOnly) {
+    ArticleBuilder article;
+    article.AddHeading(article.AddLine("  First heading", kHeadingLine));
+    article.AddLines(30);
+    article.AddHeading(article.AddLine("END OF ARTICLE", kHeadingLine));
+    PutPlain("ART0", article);
+    SetTitles({"Plain"});
+    Open(0, "Plain");
+    CArticlePrintDlg dialog(view.get(), nullptr);
+    ASSERT_TRUE(dialog.HasWindow());
+    EXPECT_TRUE(Control<QRadioButton>(&dialog, 244)->isChecked());
+    for (int id : {243, 245, 246})
+        EXPECT_FALSE(Control<QRadioButton>(&dialog, id)->isEnabled()) << id;
+    EXPECT_TRUE(Control<QRadioButton>(&dialog, 107)->isChecked());
+    EXPECT_FALSE(Control<QRadioButton>(&dialog, 110)->isEnabled());
+    auto* headings = Control<QListWidget>(&dialog, 242);
+    ASSERT_EQ(headings->count(), 1);
+    EXPECT_EQ(headings->item(0)->text(), "First heading");
+    EXPECT_FALSE(headings->isEnabled());
+    Control<QRadioButton>(&dialog, 108)->click();
+    EXPECT_TRUE(headings->isEnabled());
+    EXPECT_EQ(Control<QLineEdit>(&dialog, 367)->text(), "1");
+}
+
+TEST_F(PrintDialogsTest, FiguresOnlyOfAScreenWithoutFiguresIsRefusedAndTheDialogStays) {
+    ArticleBuilder article;
+    article.AddLines(40);
+    article.AddFigure(article.AddNamedLine(kFigureLine, "FIG1.VY4", "Fig. 1"));
+    PutPlain("ART0", article);
+    SetTitles({"Figures"});
+    Open(0, "Figures");
+    Key(view.get(), Qt::Key_Down, Qt::ShiftModifier);
+    Key(view.get(), Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_TRUE(view->mark().IsShown());
+    CArticlePrintDlg dialog(view.get(), nullptr);
+    EXPECT_TRUE(Control<QRadioButton>(&dialog, 110)->isChecked());
+    Control<QRadioButton>(&dialog, 109)->click();
+    Control<QRadioButton>(&dialog, 246)->click();
+    Control<QPushButton>(&dialog, 1)->click();
+    EXPECT_TRUE(Boxes().join("|").contains("There are no figure lines currently displayed on the screen."))
+        << Boxes().join("|").toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(print_test::AllFiles().isEmpty());
+    // The copies box keeps to digits.
+    auto* copies = Control<QLineEdit>(&dialog, 367);
+    copies->clear();
+    QTest::keyClicks(copies, "2x");
+    EXPECT_EQ(copies->text(), "2");
+}
+
+TEST_F(PrintDialogsTest, PrinterPreferencesShowTheDefaultsAndWriteThem) {
+    CPrinterPrefsDlg dialog(nullptr);
+    dialog.show();
+    EXPECT_TRUE(Control<QRadioButton>(&dialog, 108)->isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(&dialog, 265)->isChecked());
+    EXPECT_EQ(Control<QLineEdit>(&dialog, 268)->text(), "20");
+    EXPECT_TRUE(Control<QRadioButton>(&dialog, 1036)->isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(&dialog, 273)->isChecked());
+    EXPECT_EQ(Control<QComboBox>(&dialog, 270)->currentText(), "Letter 8 1/2 x 11 in");
+    Control<QLineEdit>(&dialog, 268)->setText("x9");
+    Control<QPushButton>(&dialog, 1)->click();
+    EXPECT_EQ(SharedValue("Printer", "PageTablesOnly"), "0");
+    EXPECT_EQ(SharedValue("Printer Figure", "RotatingAllowed"), "0");
+    EXPECT_EQ(SharedValue("Printer Figure", "MaxHeightInLines"), "x9");
+    EXPECT_EQ(SharedValue("Printer", "UseWinPrinter"), "1");
+    EXPECT_EQ(SharedValue("Printer", "DraftMode"), "1");
+    EXPECT_EQ(SharedValue("Printer", "PaperSize"), "Letter");
+}
+
+TEST_F(PrintDialogsTest, TheScreenDialogShowsTheFigureControlsOnlyForAFigure) {
+    ArticleBuilder article;
+    article.AddLines(5);
+    PutPlain("ART0", article);
+    SetTitles({"Five"});
+    Open(0, "Five");
+    QWidget list;
+    CScreenPrintDlg forList(&list, nullptr, [](auto&&...) {});
+    CScreenPrintDlg forFigure(view.get(), nullptr);
+    for (int id : {1, 272})
+        EXPECT_TRUE(FindControl(&forList, id)->isVisible()) << id;
+    for (int id : {112, 273, 318, 107, 108}) {
+        EXPECT_FALSE(FindControl(&forList, id)->isVisible()) << id;
+        EXPECT_TRUE(FindControl(&forFigure, id)->isVisible()) << id;
+    }
+    EXPECT_TRUE(Control<QRadioButton>(&forFigure, 107)->isChecked());
+    // A second job while one runs is refused.
+    SetPrintInProgress(true);
+    int printed = 0;
+    CScreenPrintDlg busy(&list, nullptr, [&](auto&&...) { ++printed; });
+    Control<QPushButton>(&busy, 1)->click();
+    EXPECT_EQ(printed, 0);
+    ASSERT_FALSE(platform::MessageBoxScript::shown().isEmpty());
+    EXPECT_EQ(platform::MessageBoxScript::shown().last().caption, "PRINTER BUSY");
+    SetPrintInProgress(false);
+    CScreenPrintDlg idle(&list, nullptr, [&](auto&&...) {
+        ++printed;
+        EXPECT_TRUE(IsPrintInProgress());
+    });
+    Control<QPushButton>(&idle, 1)->click();
+    EXPECT_EQ(printed, 1);
+    EXPECT_FALSE(IsPrintInProgress());
+}
+
+TEST_F(PrintDialogsTest, DimensionChartsGetBoxesAndTheCompleteVehicleBoxDrivesBoth) {
+    ArticleBuilder article;
+    const char* names[] = {"Index", "Underbody", "Upperbody", "Front & Rear", "Doors", "Hood", "Trim"};
+    for (int i = 0; i < 7; ++i) {
+        article.AddHeading(article.AddLine(names[i], kHeadingLine));
+        if (i >= 1 && i <= 5) article.AddFigure(article.AddNamedLine(kFigureLine, "DIM.VY4", "Chart"));
+        article.AddLines(3);
+    }
+    article.AddAttribute(kDimensionAttribute);
+    PutPlain("ART0", article);
+    SetTitles({"Dimensions"});
+    Open(0, "Dimensions");
+    CPrintDimDlg dialog(view.get(), nullptr);
+    ASSERT_TRUE(dialog.HasWindow());
+    EXPECT_EQ(dialog.DimensionBox(3)->text(), "Front && Rear");
+    EXPECT_TRUE(dialog.DimensionBox(5)->isVisible());
+    EXPECT_FALSE(dialog.DimensionBox(6)->isVisible());
+    auto* list = Control<QListWidget>(&dialog, 242);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "Trim");
+    auto* print = Control<QPushButton>(&dialog, 1);
+    EXPECT_FALSE(print->isEnabled());
+    Control<QCheckBox>(&dialog, 10000)->click();
+    EXPECT_TRUE(dialog.DimensionBox(1)->isChecked());
+    EXPECT_TRUE(dialog.DimensionBox(2)->isChecked());
+    EXPECT_TRUE(print->isEnabled());
+    dialog.DimensionBox(2)->click();
+    EXPECT_FALSE(Control<QCheckBox>(&dialog, 10000)->isChecked());
+    EXPECT_FALSE(Control<QRadioButton>(&dialog, 243)->isEnabled());
+}
+
+}  // namespace
