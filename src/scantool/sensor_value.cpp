@@ -49,7 +49,8 @@ void SensorValue::setReal(float value) {
 void SensorValue::setTexts(QByteArrayView valueText, QByteArrayView unitText) {
     auto put = [this](int offset, QByteArrayView text) {
         std::memset(bytes_.data() + offset, 0, kFieldSize);
-        std::memcpy(bytes_.data() + offset, text.data(), std::min<qsizetype>(text.size(), kTextMax));
+        const qsizetype length = std::min<qsizetype>(text.size(), kTextMax);
+        if (length > 0) std::memcpy(bytes_.data() + offset, text.data(), size_t(length));
     };
     put(kValueTextOffset, valueText);
     put(kUnitTextOffset, unitText);

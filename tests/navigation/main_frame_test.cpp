@@ -134,7 +134,7 @@ TEST_F(FrameTest, ExitAsksAndHonoursTheDelay) {
 
     platform::MessageBoxScript::answer(platform::IDNO);
     platform::PostCommand(&frame, kCmdExitProgram);
-    Settle();
+    testing_support::WaitUntil([] { return !BoxTexts().isEmpty(); });
     ASSERT_EQ(BoxTexts(), QStringList{QStringLiteral("Exit... Are you sure?")});
     EXPECT_FALSE(frame.IsExiting());
     EXPECT_TRUE(frame.isVisible());
@@ -142,6 +142,7 @@ TEST_F(FrameTest, ExitAsksAndHonoursTheDelay) {
 
     platform::MessageBoxScript::answer(platform::IDYES);
     frame.close();
+    testing_support::WaitUntil([&frame] { return frame.IsExiting(); });
     Settle();
     EXPECT_TRUE(frame.IsExiting());
     EXPECT_TRUE(Gone(screen));  // Home closed every screen

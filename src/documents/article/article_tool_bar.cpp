@@ -90,7 +90,7 @@ const std::array<unsigned, ArticleToolBar::kButtonCount>& ArticleToolBar::Comman
 }
 
 ArticleToolBar::ArticleToolBar(CToolBarEx* mainToolBar, QWidget* parent)
-    : QWidget(parent), mainToolBar_(mainToolBar) {
+    : QWidget(parent), mainToolBar_(mainToolBar), mainToolBarObject_(mainToolBar) {
     titleFont_ = TitleFont(logicalDpiY());
     titleHeight_ = QFontMetrics(titleFont_).height();
     for (int i = 0; i < kButtonCount; ++i) {
@@ -264,7 +264,8 @@ bool ArticleToolBar::eventFilter(QObject* watched, QEvent* event) {
         CToolBarEx::SetBubbleCancelOnLeave(false);
         return false;
     }
-    if (watched == mainToolBar_) {
+    // Compared as an object: the bar may be half destroyed when its last events arrive.
+    if (watched == mainToolBarObject_) {
         const QEvent::Type type = event->type();
         if (type == QEvent::LayoutRequest || type == QEvent::Resize || type == QEvent::Show)
             QMetaObject::invokeMethod(this, &ArticleToolBar::RecalcLayout, Qt::QueuedConnection);

@@ -66,6 +66,7 @@ private:
     void EndTracking(bool cancel);
 
     QPointer<CToolBarEx> mainToolBar_;
+    QPointer<QObject> mainToolBarObject_;
     std::array<QAbstractButton*, kButtonCount> buttons_{};
     QPointer<CArticleView> view_;
     QColor titleText_;
