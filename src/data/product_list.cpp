@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <array>
 
+#include "data/current_vehicle.h"
+#include "data/product_configuration.h"
 #include "platform/programs.h"
 #include "shared/app_paths.h"
 #include "shared/dos_file.h"
@@ -137,8 +139,8 @@ int RunSetupDataUpdate() {
     ShellLink* shell = Shell();
     QWidget* frame = shell ? shell->FrameWindow() : nullptr;
     const quint64 window = frame ? static_cast<quint64>(frame->winId()) : 0;
-    const int64_t process = platform::StartProgram(
-        program, {QStringLiteral("DATAUPDATE"), QStringLiteral("HWND=%1").arg(window)});
+    const QStringList arguments = QStringLiteral("DATAUPDATE HWND=%1").arg(window).split(u' ');
+    const int64_t process = platform::StartProgram(program, arguments);
     const bool started = process > kLastStartError;
     if (started) {
         platform::WaitForProgram(process);
@@ -149,4 +151,16 @@ int RunSetupDataUpdate() {
     }
     EnableToolbar(kToolbarEnabled);
     return started ? 1 : 0;
+}
+
+int ResetVehicleSelection() {
+    g_currentVehicle.yearIndex = g_currentVehicle.makeIndex = g_currentVehicle.modelIndex = -1;
+    g_currentVehicle.yearName.clear();
+    g_currentVehicle.makeName.clear();
+    g_currentVehicle.modelName.clear();
+    if (!CurrentProductConfiguration().IsNetworkWorkstation()) return 1;
+    if (RunSetupDataUpdate() == 0) return 0;
+    ShellLink* shell = Shell();
+    if (QWidget* frame = shell ? shell->FrameWindow() : nullptr) frame->activateWindow();
+    return 1;
 }

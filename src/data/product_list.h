@@ -71,3 +71,7 @@ void BuildDataSetMask();
 // the windows painted, until it has ended; the frame's tool bar is disabled meanwhile. 1 it ran,
 // 0 it could not be started (error 32 reported).
 int RunSetupDataUpdate();
+
+// Forgets the chosen vehicle (no year, make or model) and, on a network workstation, runs the data
+// update and gives the frame the focus back: 1 done, 0 when the data update could not be started.
+int ResetVehicleSelection();

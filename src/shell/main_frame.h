@@ -222,6 +222,9 @@ private:
     void OnVehicleSelected();
     void OnRepairScreen();
     void OnRestoreVehicle();
+    // New data from the disc library (main_frame_data_update.cpp).
+    void OnReleaseVehicleData();
+    void OnResetVehicleSelection();
     void OpenCategoryScreen();
     void OpenSectionsScreen();
     void OnSections();

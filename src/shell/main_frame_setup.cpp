@@ -169,6 +169,12 @@ bool CMainFrame::OnPrivateMessage(unsigned message) {
         case shell::kMsgRestoreVehicle:
             OnRestoreVehicle();
             return true;
+        case shell::kMsgReleaseVehicleData:
+            OnReleaseVehicleData();
+            return true;
+        case shell::kMsgResetVehicleSelection:
+            OnResetVehicleSelection();
+            return true;
         default:
             return false;
     }
