@@ -27,6 +27,9 @@ QString SocketDirectory() {
     if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime;
     const QString own = QDir::tempPath() + QStringLiteral("/zov-%1").arg(::getuid());
     QDir().mkpath(own);
+    const QFileInfo info(own);
+    // A directory of that name that someone else made (or a link) is not used.
+    if (info.isSymLink() || !info.isDir() || info.ownerId() != ::getuid()) return QDir::tempPath();
     QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return own;
 }
