@@ -245,6 +245,11 @@ private:
     void OnPromSelection();
     void OnPromInformation();
     void OnOpenRelatedArticle();
+    // The TSB edition: a chosen vehicle goes straight to its bulletin filter (false for the year that
+    // stands for every vehicle, which goes through the categories).
+    bool EnterTsbEdition();
+    int SelectTsbCategory();
+    int SelectTsbSection();
     // Notes (main_frame_notes.cpp).
     bool OnNotesCommand(unsigned command);
     // Scan tool (main_frame_scantool.cpp).

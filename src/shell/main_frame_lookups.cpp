@@ -3,6 +3,8 @@
 #include "data/current_vehicle.h"
 #include "data/navigation_state.h"
 #include "data/product_configuration.h"
+#include "data/vehicle_index_files.h"
+#include "data/vehicle_lists.h"
 #include "documents/article/article_locator.h"
 #include "documents/article/article_markers.h"
 #include "documents/article/article_view.h"
@@ -10,6 +12,7 @@
 #include "platform/ini_file.h"
 #include "platform/messages.h"
 #include "screens/bulletin/filter_titles_dlg.h"
+#include "screens/bulletin/tsb_filter_state.h"
 #include "screens/bulletin/tsb_titles_dlg.h"
 #include "screens/prom/prom_dlg3.h"
 #include "screens/prom/prom_selection_dlg.h"
@@ -30,6 +33,9 @@ constexpr int kLayoutFilter = 7;
 constexpr int kLayoutFilterNoVehicle = 8;
 constexpr int kLayoutPromSelection = 9;
 constexpr int kLayoutPromInformation = 10;
+const QString kTsbText = QStringLiteral("TSB");
+const QString kBulletinSectionText = QStringLiteral("TECH SERVICE BULLETINS");
+const QString kTsbYearName = QStringLiteral("1901");
 
 bool BulletinsByVehicle() {
     return platform::GetProfileInt(GetZovIniPath(), QStringLiteral("Pick Screen"),
@@ -164,4 +170,60 @@ void CMainFrame::OnOpenRelatedArticle() {
     } else {
         SetToolbarLayout(kLayoutPromInformation);
     }
+}
+
+int CMainFrame::SelectTsbCategory() {
+    NavigationState& navigation = g_navigationState;
+    const CurrentVehicle& vehicle = g_currentVehicle;
+    int count = 0;
+    const int status = BuildVehicleCategoryList(vehicle.yearCode, vehicle.makeCode, vehicle.modelCode, count);
+    if (status != 0) {
+        ReportError(uint32_t(status), kSourceIndex, QString(), ZOV_HERE);
+        navigation.categoryCount = 0;
+        return status;
+    }
+    navigation.categoryCount = uint16_t(std::max(count, 0));
+    for (int i = 0; i < count && i < int(g_pCategoryList.size()); ++i) {
+        const CodeNameEntry& entry = g_pCategoryList[size_t(i)];
+        if (!entry.nameText().contains(kTsbText)) continue;
+        navigation.categoryIndex = int16_t(i);
+        ResetTsbFilterState();
+        navigation.selectAll = true;
+        navigation.tsbNumberListing = false;
+        navigation.categoryCode = entry.code;
+        navigation.categoryTitle = entry.nameText();
+        navigation.tsbCategory = true;
+        return 0;
+    }
+    return 0;
+}
+
+int CMainFrame::SelectTsbSection() {
+    NavigationState& navigation = g_navigationState;
+    if (navigation.categoryIndex < 0 || navigation.categoryIndex >= int(g_pCategoryList.size())) return 0;
+    int count = 0;
+    const int status =
+        BuildCategorySectionList(g_pCategoryList[size_t(navigation.categoryIndex)].code, count);
+    if (status != 0) {
+        ReportError(uint32_t(status), kSourceIndex, QString(), ZOV_HERE);
+        navigation.sectionTitle.clear();
+        return status;
+    }
+    for (int i = 0; i < count && i < int(g_pSectionList.size()); ++i) {
+        const QString name = g_pSectionList[size_t(i)].nameText();
+        if (name.contains(kBulletinSectionText)) {
+            navigation.sectionTitle = name.trimmed();
+            break;
+        }
+    }
+    return 0;
+}
+
+bool CMainFrame::EnterTsbEdition() {
+    // The pseudo-year of every vehicle goes through the categories as usual.
+    if (g_currentVehicle.yearName == kTsbYearName) return false;
+    g_navigationState.listMode = g_currentVehicle.makePrefix == 1 ? kListPrefixedBulletins : kListBulletins;
+    const bool chosen = SelectTsbCategory() == 0 && SelectTsbSection() == 0;
+    platform::PostCommand(this, chosen ? kCmdFilterTitles : kCmdSelectVehicle);
+    return true;
 }

@@ -119,14 +119,16 @@ void CMainFrame::OnSelectVehicle() {
 }
 
 void CMainFrame::OnVehicleSelected() {
+    const ProductConfiguration& configuration = CurrentProductConfiguration();
+    if (configuration.tsbEdition) PreselectSingleVehicle();
     RestoreSkipPickScreen();
     DestroySavedScreen();
-    const ProductConfiguration& configuration = CurrentProductConfiguration();
     if (configuration.olvenmarkProduct && estimateMode_) {
         SelectProduct(GetDiscLibrary(), QString::fromLatin1(kEstimateProductType),
                       FirstDataSetCode(QString::fromLatin1(kEstimateProductType)));
         return;
     }
+    if (configuration.tsbEdition && !configuration.olvenmarkProduct && EnterTsbEdition()) return;
     SelectProduct(GetDiscLibrary(), QString::fromLatin1(kRepairProductType),
                   FirstDataSetCode(QString::fromLatin1(kRepairProductType)));
     OpenCategoryScreen();

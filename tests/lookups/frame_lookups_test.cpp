@@ -10,6 +10,7 @@
 
 #include "data/current_vehicle.h"
 #include "data/navigation_state.h"
+#include "data/product_configuration.h"
 #include "data/vehicle_lists.h"
 #include "documents/article/article_view.h"
 #include "lookup_screen_fixture.h"
@@ -163,6 +164,28 @@ TEST_F(FrameLookupsTest, PromIntoTheNextYearToItsBulletinAndBackScreenByScreen) 
     EXPECT_NE(WaitForScreen<CSectionsDialog>(), nullptr);
     Settle();
     EXPECT_TRUE(selection.isNull());
+}
+
+TEST_F(FrameLookupsTest, TsbEditionGoesFromTheVehicleStraightToItsBulletinFilter) {
+    ProductConfiguration configuration = CurrentProductConfiguration();
+    configuration.tsbEdition = true;
+    SetProductConfiguration(configuration);
+    ChooseTellus(3, "1995");
+    g_navigationState = NavigationState();
+    platform::PostMessage(&Frame(), kVehicleChosenMessage);
+    CFilterTitlesDlg* filter = WaitForScreen<CFilterTitlesDlg>();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(Frame().RepostCommand(), unsigned(kCmdSelectVehicle));
+    EXPECT_EQ(g_navigationState.listMode, kListBulletins);
+    EXPECT_TRUE(g_navigationState.categoryTitle.startsWith("TSB"));
+    EXPECT_EQ(g_navigationState.sectionTitle, "TECH SERVICE BULLETINS");
+    qobject_cast<QPushButton*>(FindControl(filter, CFilterTitlesDlg::kNumberButton))->click();
+    CTSBTitlesDlg* titles = WaitForScreen<CTSBTitlesDlg>();
+    ASSERT_NE(titles, nullptr);
+    ClickRow(titles->TitleList(), 0);
+    ASSERT_NE(WaitForScreen<CArticleView>(), nullptr);
+    EXPECT_EQ(Frame().RepostCommand(), unsigned(kCmdDisplayTsbTitles));
+    SetProductConfiguration(ProductConfiguration());
 }
 
 }  // namespace
