@@ -1,7 +1,7 @@
 // zov_shots_figures: the figure window opened from a sample article's figure line, in a stand-in
 // main window, and a picture of the whole screen (or, for the enhancements, of the three states
 // of the view side by side).
-//   zov_shots_figures --out FILE.png --mode fitted|rectangle|pan|enhancements
+//   zov_shots_figures --out FILE.png --mode fitted|rectangle|pan|enhancements|settings
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -246,6 +246,14 @@ int main(int argc, char** argv) {
         }
         Settle();
         saved = shots::SaveScreen(parser.value(QStringLiteral("out")));
+    } else if (mode == u"settings") {
+        // The dialog runs modally: the picture is taken while it is up, then it is cancelled.
+        QTimer::singleShot(kSettleMs, [&] {
+            saved = shots::SaveScreen(parser.value(QStringLiteral("out")));
+            if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+        });
+        platform::PostCommand(frame, kFigCmdDisplaySettings);
+        Settle(2 * kSettleMs);
     } else if (mode == u"enhancements") {
         frame->resize(560, 460);
         Settle();
