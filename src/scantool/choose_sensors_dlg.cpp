@@ -66,7 +66,8 @@ void CChooseSensorsDlg::OnOK() {
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     {
-        CScantoolWaitDlg box(this);
+        // Over the view: a box inside this small dialog would shrink to fit it.
+        CScantoolWaitDlg box(ParentWindow() ? ParentWindow() : this);
         box.SetMessage(QStringLiteral("Sending chosen sensors list to scan tool..."));
         chosen_ = chosen;
         if (link_) link_->SendSensorSelection(chosen_);

@@ -57,7 +57,8 @@ bool CGetSnapshotDlg::OnInitDialog() {
 
 void CGetSnapshotDlg::OnOK() {
     WaitCursorHold cursor;
-    CScantoolWaitDlg box(this);
+    // Over the view: a box inside this small dialog would shrink to fit it.
+    CScantoolWaitDlg box(ParentWindow() ? ParentWindow() : this);
     box.SetMessage(QStringLiteral("Downloading snapshot from scan tool, please wait..."));
     QListWidgetItem* item = ui_->snapshotList->currentItem();
     if (link_ && item && item->isSelected()) {
