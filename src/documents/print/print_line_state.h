@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QRect>
 #include <cstdint>
+#include <deque>
 #include <optional>
 
 class CRasterLibrary;
@@ -21,6 +23,15 @@ struct PrintLineFonts {
     std::optional<QFont> table;
 };
 
+// What the lines measure of a font, measured once per job.
+struct PrintFontMetrics {
+    QFont font;
+    QFontMetrics metrics;
+    int height = 0;
+    int ascent = 0;
+    int cell = 0;  // the whole width of every character of a fixed-pitch face; 0 for others
+};
+
 struct PrintLineState {
     platform::PrinterDevice* device = nullptr;
     QRect page;
@@ -28,6 +39,8 @@ struct PrintLineState {
     bool figures = false;
     PrintLineFonts fonts;
     CRasterLibrary* raster = nullptr;
+    std::deque<PrintFontMetrics> metrics;
 };
 
 PrintLineState& PrintLines();
+const PrintFontMetrics& MetricsOf(const QFont& font);

@@ -81,37 +81,32 @@ QChar ShownChar(uint8_t byte, bool tableFace) {
 // mode leaves the table characters blank, pass 1 everything else.
 int DrawBytes(QPainter& painter, int x, int top, QByteArrayView bytes, const QFont& font, bool tableFace,
               int pass) {
-    const QFontMetrics metrics(font);
-    // A fixed-pitch face puts every character in a cell of the same whole width, so that the text
-    // and the table lines drawn as geometry keep to the same columns.
-    const bool fixed = QFontInfo(font).fixedPitch();
-    const int cell =
-        fixed ? qRound(QFontMetricsF(font).horizontalAdvance(QString(kCellSample, u'0')) / kCellSample) : 0;
+    const PrintFontMetrics& metrics = MetricsOf(font);
     const bool split = PrintLines().draft == kDraftHybrid;
     QString pending;
     int pendingX = x;
     const auto flush = [&] {
         if (pending.isEmpty()) return;
-        painter.drawText(QPoint(pendingX, top + metrics.ascent()), pending);
+        painter.drawText(QPoint(pendingX, top + metrics.ascent), pending);
         pending.clear();
     };
     for (const char raw : bytes) {
         const uint8_t byte = uint8_t(raw);
         const QChar c = ShownChar(byte, tableFace);
-        const int advance = fixed ? cell : metrics.horizontalAdvance(c);
+        // A fixed-pitch face puts every character in a cell of the same whole width, so that the
+        // text and the table lines drawn as geometry keep to the same columns.
+        const int advance = metrics.cell ? metrics.cell : metrics.metrics.horizontalAdvance(c);
         const bool shown = !split || (pass == 0) != IsPassTwoByte(byte);
         if (shown && IsBoxCharacter(c)) {
             flush();
-            DrawBoxCharacter(painter, c, QRect(x, top, advance, metrics.height()), Qt::black);
-        } else if (shown && c != u' ') {
+            DrawBoxCharacter(painter, c, QRect(x, top, advance, metrics.height), Qt::black);
+        } else if (shown && (c != u' ' || !pending.isEmpty())) {
             if (pending.isEmpty()) pendingX = x;
             pending += c;
-        } else {
+        } else if (!shown) {
             flush();
         }
         x += advance;
-        // Each run of text starts on its own column.
-        if (fixed && !pending.isEmpty() && pending.size() >= kCellSample) flush();
     }
     flush();
     return x;
@@ -125,6 +120,18 @@ bool NeedsSecondPass(QByteArrayView text) {
 }
 
 }  // namespace
+
+const PrintFontMetrics& MetricsOf(const QFont& font) {
+    std::deque<PrintFontMetrics>& cache = PrintLines().metrics;
+    for (const PrintFontMetrics& known : cache)
+        if (known.font == font) return known;
+    const bool fixed = QFontInfo(font).fixedPitch();
+    const int cell =
+        fixed ? qRound(QFontMetricsF(font).horizontalAdvance(QString(kCellSample, u'0')) / kCellSample) : 0;
+    const QFontMetrics metrics(font);
+    cache.push_back({font, metrics, metrics.height(), metrics.ascent(), cell});
+    return cache.back();
+}
 
 PrintLineState& PrintLines() {
     static PrintLineState state;
@@ -153,6 +160,7 @@ void SetPrintLineRasterLibrary(CRasterLibrary* library) {
 void StartPrintLines(platform::PrinterDevice* device, const QRect& pageRect) {
     PrintLineState& state = PrintLines();
     state.fonts = {};
+    state.metrics.clear();
     state.device = device;
     state.page = pageRect;
     state.fonts.text = MakeKeyedFont(kTextKeys);
@@ -165,6 +173,7 @@ void SetPrintFigures(bool print) {
 
 void FreePrintLineFonts() {
     PrintLines().fonts = {};
+    PrintLines().metrics.clear();
     PrintLines().device = nullptr;
 }
 
@@ -246,7 +255,7 @@ int CPrintHeadingLine::GetHeight(int) {
 }
 
 int CPrintHeadingLine::Print(int y) {
-    PrintText(y + int(QFontMetrics(GetFont()).height() * kHeadingDropFactor));
+    PrintText(y + int(MetricsOf(GetFont()).height * kHeadingDropFactor));
     return y + GetHeight(y);
 }
 

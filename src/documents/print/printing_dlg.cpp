@@ -1,6 +1,7 @@
 #include "documents/print/printing_dlg.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 
 #include "documents/print/printer_helpers.h"
@@ -10,9 +11,13 @@
 
 namespace {
 
+// The waiting events are handled at most this often: a job asks between every two lines.
+constexpr int kPumpIntervalMs = 15;
+
 struct AbortState {
     QPointer<CPrintingDlg> box;
     platform::PrinterDevice* device = nullptr;
+    QElapsedTimer sincePump;
 };
 
 AbortState& Abort() {
@@ -62,8 +67,11 @@ void SetAbortPrinterDC(platform::PrinterDevice* device) {
 
 bool PrintAbortProc(platform::PrinterDevice* /*device*/, int error) {
     AbortState& state = Abort();
-    if (error == 0 && state.box && !state.box->IsCancelled())
+    if (error == 0 && state.box && !state.box->IsCancelled() &&
+        (!state.sincePump.isValid() || state.sincePump.elapsed() >= kPumpIntervalMs)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        state.sincePump.start();
+    }
     const bool cancelled = state.box && state.box->IsCancelled();
     if (cancelled) {
         if (state.device) state.device->AbortDoc();
