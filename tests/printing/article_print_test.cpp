@@ -184,6 +184,7 @@ TEST_F(ArticlePrintTest, CancelInThePrintingBoxStopsTheJobAndUnlocksTheFrame) {
         CPrintingDlg* box = CurrentPrintingBox();
         ASSERT_NE(box, nullptr);
         pageSeen = box->PageText();
+        KeepPicture(*box, "dialog-printing");
         box->findChild<QPushButton*>("cancelButton")->click();
     });
     Print(Request(kRangeEntireArticle, kContentTextWithoutFigures, 3));

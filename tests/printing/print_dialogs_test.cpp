@@ -38,6 +38,7 @@ TEST_F(PrintDialogsTest, AnArticleWithoutListsOffersTextWithoutFiguresOnly) {
     Open(0, "Plain");
     CArticlePrintDlg dialog(view.get(), nullptr);
     ASSERT_TRUE(dialog.HasWindow());
+    print_test::KeepPicture(dialog, "dialog-article-print");
     EXPECT_TRUE(Control<QRadioButton>(&dialog, 244)->isChecked());
     for (int id : {243, 245, 246})
         EXPECT_FALSE(Control<QRadioButton>(&dialog, id)->isEnabled()) << id;
@@ -81,6 +82,7 @@ TEST_F(PrintDialogsTest, FiguresOnlyOfAScreenWithoutFiguresIsRefusedAndTheDialog
 TEST_F(PrintDialogsTest, PrinterPreferencesShowTheDefaultsAndWriteThem) {
     CPrinterPrefsDlg dialog(nullptr);
     dialog.show();
+    print_test::KeepPicture(dialog, "dialog-printer-preferences");
     EXPECT_TRUE(Control<QRadioButton>(&dialog, 108)->isChecked());
     EXPECT_TRUE(Control<QRadioButton>(&dialog, 265)->isChecked());
     EXPECT_EQ(Control<QLineEdit>(&dialog, 268)->text(), "20");
@@ -106,6 +108,8 @@ TEST_F(PrintDialogsTest, TheScreenDialogShowsTheFigureControlsOnlyForAFigure) {
     QWidget list;
     CScreenPrintDlg forList(&list, nullptr, [](auto&&...) {});
     CScreenPrintDlg forFigure(view.get(), nullptr);
+    print_test::KeepPicture(forList, "dialog-screen-print-list");
+    print_test::KeepPicture(forFigure, "dialog-screen-print-figure");
     for (int id : {1, 272})
         EXPECT_TRUE(FindControl(&forList, id)->isVisible()) << id;
     for (int id : {112, 273, 318, 107, 108}) {
@@ -145,6 +149,7 @@ TEST_F(PrintDialogsTest, DimensionChartsGetBoxesAndTheCompleteVehicleBoxDrivesBo
     Open(0, "Dimensions");
     CPrintDimDlg dialog(view.get(), nullptr);
     ASSERT_TRUE(dialog.HasWindow());
+    print_test::KeepPicture(dialog, "dialog-dimension-print");
     EXPECT_EQ(dialog.DimensionBox(3)->text(), "Front && Rear");
     EXPECT_TRUE(dialog.DimensionBox(5)->isVisible());
     EXPECT_FALSE(dialog.DimensionBox(6)->isVisible());

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QWidget>
 
 #include "platform/ini_file.h"
 #include "platform/machine.h"
@@ -59,6 +60,14 @@ inline void KeepForLooking(const QString& name, const QString& as) {
     QDir().mkpath(folder);
     QFile::remove(folder + "/" + as + ".pdf");
     QFile::copy(QDir(PdfFolder()).filePath(name), folder + "/" + as + ".pdf");
+}
+
+// The same for a window's picture.
+inline void KeepPicture(QWidget& window, const QString& as) {
+    const QString folder = qEnvironmentVariable("ZOV_PRINT_SHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    window.grab().save(folder + "/" + as + ".png");
 }
 
 inline QString PdfInfo(const QString& name) {

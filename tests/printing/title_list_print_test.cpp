@@ -124,6 +124,7 @@ TEST_F(TitleListPrintTest, ThePromSheetPrintsItsFieldsOnOnePagePerCopy) {
 TEST_F(TitleListPrintTest, CompanyInformationNeedsItsRequiredFieldsAndReportsAFailedWrite) {
     CCompanyInfoDlg dialog(nullptr);
     dialog.show();
+    KeepPicture(dialog, "dialog-company-information");
     auto edit = [&](int id) { return qobject_cast<QLineEdit*>(FindControl(&dialog, id)); };
     edit(1010)->setText("A-100");
     qobject_cast<QPushButton*>(FindControl(&dialog, 1))->click();

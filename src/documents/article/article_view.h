@@ -117,6 +117,7 @@ public:
     struct FigureToPrint {
         QString path, caption, number;
         int16_t index = -1;
+        QPointer<QWidget> source;  // the figure view that asked; its visible part is a "screen only" print
     };
     const FigureToPrint& FigureToBePrinted() const { return figureToPrint_; }
     // Figures: the figure of a figure line (its stored position, or its line) in the figure window.

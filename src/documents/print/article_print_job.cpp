@@ -228,7 +228,7 @@ void CArticleView::PrintFigure(const FigurePrintRequest& request) {
 
 void CArticleView::OpenFigurePrintDialog(const QString& path, const QString& caption, const QString& number,
                                          int16_t index, QWidget* parent) {
-    figureToPrint_ = {path, caption, number, index};
+    figureToPrint_ = {path, caption, number, index, parent};
     ShellLink* shell = Shell();
     if (!shell) return;
     shell->ReplaceFloatingDialog(new CScreenPrintDlg(this, parent ? parent : shell->FrameWindow()));

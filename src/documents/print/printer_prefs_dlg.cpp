@@ -44,6 +44,7 @@ CPrinterPrefsDlg::CPrinterPrefsDlg(QWidget* parent)
         for (QRadioButton* radio : radios)
             group->addButton(radio);
     }
+    ui_->paperLabel->setBuddy(ui_->paperBox);
     ui_->paperBox->addItems({QStringLiteral("Letter 8 1/2 x 11 in"), QStringLiteral("Legal 8 1/2 x 14 in")});
     connect(ui_->okButton, &QPushButton::clicked, this, [this] { OnOK(); });
     connect(ui_->cancelButton, &QPushButton::clicked, this, [this] { OnCancel(); });
