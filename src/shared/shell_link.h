@@ -2,6 +2,7 @@
 // and registers itself when its window exists; until then Shell() is null and callers act alone.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 class QWidget;
@@ -26,6 +27,8 @@ public:
     virtual void ShowHelp() = 0;
     // Switches the frame's menus, tool bar and window off while a print job runs, and on again.
     virtual void EnableMainWindow(bool /*enable*/) {}
+    // A passing message in the status bar (where a printed file went).
+    virtual void ShowStatusMessage(const QString& /*text*/) {}
     // Closes the floating dialog and makes this one the frame's floating dialog.
     virtual void ReplaceFloatingDialog(QWidget* /*dialog*/) {}
 

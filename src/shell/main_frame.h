@@ -72,6 +72,7 @@ public:
     // The one floating dialog: Cancel is sent to it and it is deleted; 1 when there was one.
     int CloseFloatingDialog();
     void SetFloatingDialog(QWidget* dialog);
+    void ShowStatusMessage(const QString& text) override;
     void ReplaceFloatingDialog(QWidget* dialog) override {
         CloseFloatingDialog();
         SetFloatingDialog(dialog);

@@ -1,6 +1,8 @@
 // The frame's print commands: File/Print opens the Print dialog that fits the current screen, "Print
 // prom information" the screen Print dialog for the PROM page; Printer Preferences and Company
 // Information run modally with the tool bar off.
+#include <QStatusBar>
+
 #include "documents/article/article_view.h"
 #include "documents/print/article_print_dlg.h"
 #include "documents/print/print_dim_dlg.h"
@@ -18,8 +20,13 @@
 namespace {
 
 constexpr int kPrintPauseMs = 250;
+constexpr int kStatusMessageMs = 20000;
 
 }  // namespace
+
+void CMainFrame::ShowStatusMessage(const QString& text) {
+    if (statusBar_) statusBar_->showMessage(text, kStatusMessageMs);
+}
 
 bool CMainFrame::IsPrintCommand(unsigned command) {
     return command == shell::kCmdPrint || command == shell::kCmdPrintPromInformation ||

@@ -2,6 +2,7 @@
 // Print button prints on the PDF printer and leaves the frame usable.
 #include <gtest/gtest.h>
 
+#include <QStatusBar>
 #include <QTest>
 
 #include "documents/print/article_print_dlg.h"
@@ -60,6 +61,9 @@ TEST_F(FramePrintTest, TheSectionsListAndTheArticlePrintFromTheirDialogs) {
         print_test::PdfText("Title List.pdf").contains(sections->TitleList()->item(0)->text().trimmed()));
     EXPECT_TRUE(Frame().isEnabled());
     EXPECT_FALSE(IsPrintInProgress());
+    // The user learns where the file went.
+    EXPECT_EQ(Frame().StatusBarWidget()->currentMessage(),
+              "Printed to " + QDir(print_test::PdfFolder()).filePath("Title List.pdf"));
 
     ClickRow(sections->TitleList(), 0);
     CArticleView* article = WaitForScreen<CArticleView>();

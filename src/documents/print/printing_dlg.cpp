@@ -1,12 +1,14 @@
 #include "documents/print/printing_dlg.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 
 #include "documents/print/printer_helpers.h"
 #include "shared/error_report.h"
 #include "shared/screen_scaler.h"
+#include "shared/shell_link.h"
 #include "ui_printing_dlg.h"
 
 namespace {
@@ -99,6 +101,10 @@ PrintJobFrame::PrintJobFrame(const QString& device, const QString& driver, const
 
 PrintJobFrame::~PrintJobFrame() {
     if (device_ && device_->InDocument()) device_->AbortDoc();
+    // The PDF printer's files are the user's to find.
+    if (device_ && device_->IsPdfPrinter() && !device_->LastOutput().isEmpty() && Shell())
+        Shell()->ShowStatusMessage(
+            QStringLiteral("Printed to %1").arg(QDir::toNativeSeparators(device_->LastOutput())));
     SetAbortPrinterDC(nullptr);
     SetCurrentPrintingBox(nullptr);
     delete box_.data();
