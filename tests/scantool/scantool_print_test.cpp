@@ -18,6 +18,7 @@ protected:
     void SetUp() override {
         ScantoolFixture::SetUp();
         pdfFolder = testing_support::Home() + "/printed";
+        QDir(pdfFolder).removeRecursively();
         setPdfFolder(pdfFolder);
         ScanToolSnapshot s;
         s.firstFrame = -1;
