@@ -46,7 +46,7 @@ QString HandoffPath() {
                     kHandoff);
 }
 
-// A desktop entry's Exec argument, quoted as the specification of desktop entries asks.
+// A desktop entry's Exec argument: quoted, with the characters that desktop files reserve escaped.
 QString Quoted(const QString& argument) {
     QString quoted = argument;
     for (const char* special : {"\\", "\"", "`", "$"})

@@ -249,6 +249,9 @@ void CSectionsDialog::ReportListError(int status) {
 
 void CSectionsDialog::UpdateSectionsLabel() {
     auto* label = qobject_cast<QLabel*>(FindControl(this, kSectionsLabel));
+    // The text doubles an ampersand so that it shows as one: a label reads its ampersands as
+    // mnemonics only when it has a buddy.
+    if (!label->buddy()) label->setBuddy(FindControl(this, sectionCombo_ ? kSectionCombo : kSectionList));
     label->setText(SectionsLabelText(g_navigationState.categoryTitle, g_navigationState.categoryIndex,
                                      categoriesOnScreen_));
 }
