@@ -99,4 +99,23 @@ QString FromCp437(QByteArrayView bytes) {
     return text;
 }
 
+QByteArray ToCp437(QStringView text, char missing) {
+    QByteArray bytes(text.size(), missing);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        // Plain ASCII stands for itself; the rest is looked up among the table font's characters.
+        if (c >= 0x20 && c < kCp437House) {
+            bytes[i] = char(c);
+            continue;
+        }
+        for (int byte = 1; byte < 256; ++byte) {
+            if (Cp437ToUnicode(static_cast<unsigned char>(byte)).unicode() == c) {
+                bytes[i] = char(byte);
+                break;
+            }
+        }
+    }
+    return bytes;
+}
+
 }  // namespace platform

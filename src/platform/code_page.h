@@ -16,5 +16,7 @@ QByteArray ToCp1252(QStringView text);
 // As the table font shows it: bytes 0x01 to 0x1F and 0x7F are the display symbols, not controls.
 QChar Cp437ToUnicode(unsigned char byte);
 QString FromCp437(QByteArrayView bytes);
+// The table font's bytes of a text; characters it does not hold become `missing`.
+QByteArray ToCp437(QStringView text, char missing = '?');
 
 }  // namespace platform

@@ -264,7 +264,8 @@ void DevListControl::DrawTabbedItem(QPainter* painter, const QStyleOptionViewIte
     painter->fillRect(item, option.palette.color(QPalette::Base));
     const bool selected = option.state & QStyle::State_Selected;
     const QColor background = option.palette.color(selected ? QPalette::Highlight : QPalette::Base);
-    const QColor foreground = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    const QColor foreground = selected ? option.palette.color(QPalette::HighlightedText)
+                                       : ItemTextColour(option, index.data(Qt::DisplayRole).toString());
     painter->setFont(font);
     painter->setPen(foreground);
     tabbed_text::Draw(painter, textRect.topLeft(), text, stops, &background);

@@ -74,7 +74,7 @@ protected:
     // tabbed variant instead when tab stops are set.
     void DrawTextItem(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                       int indent) const;
-    // The caller's tab stops: the text and 100 blanks at the item's left edge, selection colours only.
+    // The caller's tab stops: the text and 100 blanks at the item's left edge, in the item's colours.
     void DrawTabbedItem(QPainter* painter, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const;
     void DrawBullet(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,

@@ -30,6 +30,7 @@
 
 class CScantoolInterface;
 class CScantoolView;
+struct ArticleHistoryEntry;
 class CToolBarEx;
 class CZovApp;
 class QLabel;
@@ -109,6 +110,10 @@ public:
 
     // Switches the menu bar, the tool bar and the window off (a print job runs) and on again.
     void EnableMainWindow(bool enable) override;
+    // The floating figure, table and heading lists of the current article.
+    void ShowFigureList();
+    void ShowTableList();
+    void ShowHeadingList();
 
     // Tool bar.
     void SetToolbarLayout(int number);
@@ -266,6 +271,15 @@ private:
     CommandState PrintCommandState(unsigned command) const;
     void OnPrint();
     void OnPrintPromInformation();
+
+    // Search, article history and the article lists (main_frame_search.cpp, main_frame_history.cpp).
+    bool OnSearchCommand(unsigned command);
+    void ShowArticleList(int type);
+    void RecordArticleHistory(int16_t titleIndex);
+    void AddHistoryItems(QMenu* file);
+    void OpenHistoryEntry(int n);
+    enum class HistoryLists { kRestored, kHome, kStop };
+    HistoryLists RestoreHistoryLists(const ArticleHistoryEntry& entry);
     void PlaceArticleWindows();
     void AppendArticleViewItems(QMenu* view);
     QAction* AddMenuCommand(QMenu* menu, unsigned command, const QString& text);

@@ -105,6 +105,7 @@ void CMainFrame::OnOpenArticle() {
         const bool tsbList = fromBulletinTitles || (CurrentProductConfiguration().tsbEdition &&
                                                     g_currentVehicle.yearName != kTsbYearName);
         repostCommand_ = tsbList ? kCmdDisplayTsbTitles : kCmdSections;
+        RecordArticleHistory(locator.GetListIndex());
         return;
     }
     if (result == 2) {

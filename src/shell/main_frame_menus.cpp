@@ -123,13 +123,14 @@ void CMainFrame::RebuildMenus(QMenuBar* bar) {
         bar->addMenu(popup);
         return popup;
     };
-    fill(QStringLiteral("&File"), kFileItems);
+    QMenu* file = fill(QStringLiteral("&File"), kFileItems);
     QMenu* view = fill(QStringLiteral("&View"), kViewItems);
     fill(QStringLiteral("&Help"), kHelpItems);
 
     AdjustViewMenu(view);
     InsertSetupMenu(bar);
     InsertLumenarMenu(bar);
+    AddHistoryItems(file);
     if (menuWidget() != bar) setMenuBar(bar);
 }
 

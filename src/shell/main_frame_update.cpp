@@ -11,6 +11,7 @@
 #include "data/product_list.h"
 #include "documents/article/article_tool_bar.h"
 #include "documents/article/hyperlink.h"
+#include "documents/article/search_phrases.h"
 #include "platform/fonts.h"
 #include "platform/ini_file.h"
 #include "screens/vehicle/pick.h"
@@ -89,10 +90,16 @@ bool CMainFrame::IsCommandHandled(unsigned command) const {
         case kCmdLinkToArticle:
         case kCmdLinkBack:
         case kCmdLinkOriginal:
+        case kCmdSearch:
+        case kCmdSearchAgain:
+        case kCmdFigureList:
+        case kCmdHeadingList:
+        case kCmdTableList:
             return true;
         default:
             return IsLookupCommand(command) || IsPrintCommand(command) ||
-                   (command >= kCmdFirstSaveVehicle && command <= kCmdLastSaveVehicle);
+                   (command >= kCmdFirstSaveVehicle && command <= kCmdLastSaveVehicle) ||
+                   (command >= kCmdFirstArticleHistory && command <= kCmdLastArticleHistory);
     }
 }
 
@@ -125,9 +132,16 @@ CMainFrame::CommandState CMainFrame::StateOfCommand(unsigned command) const {
             return on(HasSetupItems());
         case kCmdPreviousArticle:
         case kCmdNextArticle:
+        case kCmdSearchAgain:
+        case kCmdFigureList:
+        case kCmdHeadingList:
+        case kCmdTableList:
             // Only the article tool bar knows; without one the items keep their state.
             if (!articleToolBar_) return CommandState::Unchanged;
             return on(articleToolBar_->IsCommandEnabled(command));
+        case kCmdSearch:
+            if (!articleToolBar_) return CommandState::Unchanged;
+            return on(IsSearchAllowedByIni());
         case kCmdLumenar:
             return on(lumenarFlag_);
         case kCmdLinkBack:

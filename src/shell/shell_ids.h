@@ -65,6 +65,8 @@ enum Command : unsigned {
     kCmdOpenRelatedArticle = 32811,
     kCmdDataPaths = 32833,
     kCmdCompanyInformation = 32855,
+    kCmdFirstArticleHistory = 32861,
+    kCmdLastArticleHistory = 32870,
     kCmdDisplayTsbTitles = 32871,
     kCmdSearch = 32900,
     kCmdAppAbout = 57664,

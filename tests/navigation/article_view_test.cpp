@@ -170,12 +170,13 @@ TEST_F(ArticleViewTest, AFailedStepLeavesTheScreen) {
     EXPECT_EQ(shell.commands, QList<unsigned>{kCommandPreviousScreen});
 }
 
-TEST_F(ArticleViewTest, SteppingIsOffForSingleArticlesAndTheOtherButtonsWait) {
+TEST_F(ArticleViewTest, SteppingIsOffForSingleArticlesAndListsFollowTheirRecords) {
     SetTitles({"Alpha", "Beta", "Gamma"});
     PutPlain("ART1", Lines(10, "Line"));
     Open(1, "Beta", 20, true);
+    // No phrase searched yet, no figure or table list; headings are always offered.
     for (unsigned command : ArticleToolBar::Commands())
-        EXPECT_FALSE(bar->IsCommandEnabled(command)) << command;
+        EXPECT_EQ(bar->IsCommandEnabled(command), command == kCommandViewHeadings) << command;
     bar->EnableAll(true);
     EXPECT_FALSE(bar->IsCommandEnabled(kCommandSearchNext));
     EXPECT_TRUE(bar->IsCommandEnabled(kCommandTableList));

@@ -22,6 +22,7 @@
 
 #include "documents/article/article_discs.h"
 #include "documents/article/article_line.h"
+#include "documents/article/article_records.h"
 #include "documents/article/page_index.h"
 #include "documents/article/stored_position.h"
 
@@ -58,6 +59,10 @@ public:
     // Reads a line record into the buffer (its bytes, without the NUL behind them); false without an
     // article file or when the record cannot be read.
     bool ReadLineRecord(uint16_t number, QByteArray* record);
+    // Reads the record at a stored position (at most maxLength bytes); false when it cannot be read.
+    bool ReadRecordAt(StoredPosition position, QByteArray* record, int maxLength = kMaxArticleRecordLength);
+    // Get Equal on a special record's key byte; the record manager's status.
+    int16_t GetSpecialRecord(uint8_t key, QByteArray* record) { return GetEqual(key, record); }
     StoredPosition PositionFromLine(uint16_t number) const { return pages_.PositionFromLine(number); }
     uint16_t LineFromPosition(StoredPosition position) const { return pages_.LineFromPosition(position); }
 

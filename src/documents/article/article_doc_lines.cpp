@@ -85,13 +85,16 @@ bool CArticleDoc::RefreshAnnotationTypes() {
 }
 
 bool CArticleDoc::ReadLineRecord(uint16_t number, QByteArray* record) {
+    return ReadRecordAt(PositionFromLine(number), record);
+}
+
+bool CArticleDoc::ReadRecordAt(StoredPosition position, QByteArray* record, int maxLength) {
     if (!articleFile_) return false;
     QByteArray buffer(kArticleRecordBufferSize, '\0');
-    const StoredPosition position = PositionFromLine(number);
     for (int i = 0; i < kPositionLength; ++i)
         buffer[i] = char((position >> (8 * i)) & 0xFF);
     QByteArray key(kKeyBufferSize, '\0');
-    uint16_t length = kMaxArticleRecordLength;
+    uint16_t length = uint16_t(std::clamp(maxLength, kPositionLength, int(kMaxArticleRecordLength)));
     if (articleFile_->Call(platform::kOpGetDirect, buffer.data(), &length, key.data(), kArticleKey) !=
         platform::kStatusOk)
         return false;

@@ -9,6 +9,7 @@
 
 #include "documents/article/article_view.h"
 #include "documents/article/points_to_pixels.h"
+#include "documents/article/search_phrases.h"
 #include "platform/fonts.h"
 #include "platform/ini_file.h"
 #include "platform/string_table.h"
@@ -125,6 +126,8 @@ void ArticleToolBar::SetView(CArticleView* view, const QColor& titleText, const 
     view_ = view;
     titleText_ = titleText;
     titleBackground_ = titleBackground;
+    if (QAbstractButton* b = button(kCommandSearchNext))
+        b->setEnabled(view_ && IsSearchAllowed(view_->HasPhrases()));
     update();
 }
 
@@ -140,7 +143,8 @@ QAbstractButton* ArticleToolBar::button(unsigned command) const {
 }
 
 void ArticleToolBar::EnableCommand(unsigned command, bool enable) {
-    if (command == kCommandSearchNext) return;  // enabled by the search, when the article allows one
+    // Search Next needs a view with phrases, and ZOV.INI may forbid it.
+    if (command == kCommandSearchNext && (!view_ || !IsSearchAllowed(view_->HasPhrases()))) return;
     if (QAbstractButton* b = button(command)) b->setEnabled(enable);
 }
 
@@ -222,6 +226,9 @@ void ArticleToolBar::OnCommand(unsigned command) {
             break;
         case kCommandNextArticle:
             if (view_) view_->OnNextArticle();
+            break;
+        case kCommandSearchNext:
+            if (view_) view_->OnSearchAgain();
             break;
         case kCommandFigureList:
         case kCommandTableList:

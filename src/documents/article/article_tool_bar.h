@@ -33,7 +33,8 @@ public:
 
     void SetView(CArticleView* view, const QColor& titleText, const QColor& titleBackground);
     CArticleView* view() const { return view_; }
-    // Commands other than the six are ignored; Search Next waits for the search, so it stays off.
+    // Commands other than the six are ignored; Search Next changes only with an attached view whose
+    // search has phrases, and never when ZOV.INI forbids it.
     void EnableCommand(unsigned command, bool enable);
     void EnableAll(bool enable);
     bool IsCommandEnabled(unsigned command) const;

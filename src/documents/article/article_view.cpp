@@ -6,10 +6,12 @@
 #include <QSignalBlocker>
 #include <cstdlib>
 
+#include "documents/article/abort_search.h"
 #include "documents/article/article_doc.h"
 #include "documents/article/article_set.h"
 #include "documents/article/article_tool_bar.h"
 #include "documents/article/points_to_pixels.h"
+#include "documents/article/search_phrases.h"
 #include "platform/fonts.h"
 #include "platform/ini_file.h"
 #include "shared/app_paths.h"
@@ -53,11 +55,14 @@ CArticleView::CArticleView(CArticleDoc* document, QWidget* parent)
     connect(bar, &QAbstractSlider::actionTriggered, this, &CArticleView::OnScrollAction);
     connect(bar, &QAbstractSlider::valueChanged, this, &CArticleView::OnScrollValue);
     if (document_) connect(document_, &CArticleDoc::ViewsUpdated, this, &CArticleView::OnUpdate);
+    abortWaitSeconds_ = SearchAbortWaitSeconds();
+    hasPhrases_ = LoadSearchPhrases(&phrases_);
 }
 
 CArticleView::~CArticleView() {
     // The figure window opened from this view goes with it.
     delete figureFrame_.data();
+    delete abortBox_.data();
 }
 
 void CArticleView::OnUpdate() {
@@ -88,6 +93,7 @@ void CArticleView::RecalcLayout() {
         document_->ScrollCache(layout_.topLine());
     }
     SyncScrollBar();
+    DestroyAbortBox();
     viewport()->update();
 }
 
@@ -197,6 +203,8 @@ void CArticleView::RepaintLines(uint16_t from, uint16_t to) {
 }
 
 void CArticleView::paintEvent(QPaintEvent* event) {
+    // The search dispatches events between its steps; what is shown waits for its end.
+    if (searching_) return;
     QPainter painter(viewport());
     painter.fillRect(event->rect(), Qt::white);
     if (!textFont_ || !document_) return;
@@ -212,9 +220,11 @@ void CArticleView::paintEvent(QPaintEvent* event) {
 }
 
 void CArticleView::DrawRow(QPainter& painter, CArticleLine& line, int y, int width) {
-    const ArticleLineLayout row =
-        line.centred ? LayOutCentredLine(line.text, width, colours_, *textFont_)
-                     : LayOutArticleLine(line.type, line.text, kRowIndent, colours_, *textFont_);
+    const QByteArray& text =
+        hitShown_ && hit_.IsHitLine(line.number) ? hit_.GetHitText(line.number) : line.text;
+    const ArticleLineLayout row = line.centred
+                                      ? LayOutCentredLine(text, width, colours_, *textFont_)
+                                      : LayOutArticleLine(line.type, text, kRowIndent, colours_, *textFont_);
     line.linkStartX = int16_t(row.linkStartX);
     line.linkEndX = int16_t(row.linkEndX);
     PaintArticleLine(painter, row, y, *textFont_);

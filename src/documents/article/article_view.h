@@ -16,11 +16,14 @@
 #include <QFont>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "documents/article/abort_search.h"
+#include "documents/article/article_search.h"
 #include "documents/article/article_view_colours.h"
 #include "documents/article/article_view_layout.h"
 #include "documents/article/article_view_marking.h"
@@ -47,6 +50,7 @@ enum ArticleCommand : unsigned {
     kCommandTableList = 711,
     kCommandHomeScreen = 715,
     kCommandPreviousScreen = 716,
+    kCommandSearch = 32900,
     kCommandSearchNext = 9004,
     kCommandPreviousArticle = 9005,
     kCommandNextArticle = 9006,
@@ -103,6 +107,18 @@ public:
     const QFont& titleFont() const { return titleFont_; }
     int titleHeight() const { return titleHeight_; }
     bool IsAutoScrolling() const { return autoScroll_.isActive(); }
+    // True when Get Equal finds a special record of that key byte (any answer but "not found").
+    bool HasSpecialRecord(uint8_t key) const;
+
+    // Search. While a search runs the view neither paints nor takes input, and both commands are
+    // ignored; the search goes on in steps from the event loop and ends with its message.
+    bool IsSearching() const { return searching_; }
+    bool HasPhrases() const { return hasPhrases_; }
+    const QStringList& Phrases() const { return phrases_; }
+    const CSearchHit& SearchHit() const { return hit_; }
+    bool IsHitShown() const { return hitShown_; }
+    CArticleSearch* Search() const { return search_.get(); }
+    CAbortSearch* AbortBox() const;
 
     // Printing (documents/print): the jobs of the print dialogs and the steps they share.
     void PrintArticle(const ArticlePrintRequest& request);
@@ -130,6 +146,8 @@ public:
 public slots:
     void OnPreviousArticle();
     void OnNextArticle();
+    void OnSearch();
+    void OnSearchAgain();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -173,6 +191,22 @@ private:
     // A press on the clickable part of a figure or figure reference line opens its figure; true then.
     bool OpenFigureLinkAt(QPoint at, uint16_t line);
 
+    // The search command (mode 0 new, 1 again) and its loop, one bounded step per timer event.
+    void RunSearchCommand(int mode);
+    void StartSearchLoop();
+    void SearchStep();
+    void ShowSearchHit();
+    enum class NextArticle { kOpened, kNone, kFailed };
+    NextArticle SearchNextArticle(bool* aborted);
+    void EndSearchWithoutHit(bool aborted);
+    void FinishSearchCommand(bool aborted);
+    void RestoreAfterSearch();
+    void OnAbortTimer();
+    void DestroyAbortBox();
+    bool SearchAborted() const;
+    void NewSearchObject();
+    void LeaveOnFailedOpen();
+
     CArticleDoc* document_;
     QPointer<ArticleToolBar> toolBar_;
     std::unique_ptr<CArticleSet> articleSet_;
@@ -193,4 +227,17 @@ private:
     uint16_t printPage_ = 1;
     FigureToPrint figureToPrint_;
     QPointer<QWidget> figureFrame_;
+
+    QStringList phrases_;
+    bool hasPhrases_ = false;
+    std::unique_ptr<CArticleSearch> search_;
+    CSearchHit hit_;
+    bool hitShown_ = false;
+    bool searching_ = false;
+    bool continued_ = false;
+    bool searchSwitched_ = false;  // the search across articles has opened another article
+    int abortWaitSeconds_ = 5;
+    QPointer<CAbortSearch> abortBox_;  // the view's; deleted by RecalcLayout
+    QBasicTimer abortTimer_;
+    QBasicTimer searchStepTimer_;
 };

@@ -11,6 +11,7 @@
 #include "documents/article/article_view.h"
 #include "documents/article/hyperlink.h"
 #include "platform/message_box.h"
+#include "platform/record_status.h"
 #include "platform/string_table.h"
 #include "shared/shell_link.h"
 #include "shared/watch_log.h"
@@ -45,16 +46,28 @@ void CArticleView::UpdateToolBar(bool enable) {
         toolBar_->EnableAll(false);
         return;
     }
+    // The search keeps the buttons off until it has ended.
+    if (searching_) return;
     const bool stepping = articleSet_->IsSearchAllAllowed();
     toolBar_->EnableCommand(kCommandPreviousArticle, stepping && !articleSet_->IsAtFirstArticle());
     toolBar_->EnableCommand(kCommandNextArticle, stepping && !articleSet_->IsAtLastArticle());
+    toolBar_->EnableCommand(kCommandSearchNext, true);
+    toolBar_->EnableCommand(kCommandFigureList, HasSpecialRecord(kFigureListKey));
+    toolBar_->EnableCommand(kCommandTableList, HasSpecialRecord(kTableListKey));
+    toolBar_->EnableCommand(kCommandViewHeadings, true);
+}
+
+bool CArticleView::HasSpecialRecord(uint8_t key) const {
+    if (!document_ || !document_->ArticleFile()) return false;
+    QByteArray record;
+    return document_->GetSpecialRecord(key, &record) != platform::kStatusKeyNotFound;
 }
 
 QString CArticleView::GetCurrentTitle() const {
     return articleSet_ ? articleSet_->GetCurrentTitle() : QString();
 }
 
-bool CArticleView::OpenArticle(const CArticleLocator& locator, bool /*showHeadingList*/) {
+bool CArticleView::OpenArticle(const CArticleLocator& locator, bool showHeadingList) {
     const bool goToPosition = locator.IsGoToPosition();
     layout_.ScrollTo(1);
     // Reached by a link while the back-stack holds entries; after Home the working copy is reused.
@@ -93,7 +106,12 @@ bool CArticleView::OpenArticle(const CArticleLocator& locator, bool /*showHeadin
         GoToLine(line, false);
     }
     if (toolBar_) toolBar_->update();
-    setFocus();
+    // An article that opens at its top offers its headings when the frame asks for them.
+    const bool placed = goToPosition || IsTopTenArticle(locator);
+    if (!placed && showHeadingList && document_ && document_->IsHeadingListMeaningful())
+        PostToFrame(kCommandViewHeadings);
+    else
+        setFocus();
     return true;
 }
 
@@ -111,7 +129,9 @@ void CArticleView::OpenAdjacent(bool next) {
     AdjacentArticle answer;
     {
         const WaitCursor wait;
+        hitShown_ = false;
         marking_.ClearMark();
+        search_.reset();
         answer = OpenAdjacentArticle(*document_, *articleSet_, next);
     }
     articleSwitching_ = false;

@@ -25,6 +25,7 @@ constexpr unsigned kCloseFloatingDialog = 32783;
 }  // namespace
 
 void CArticleView::keyPressEvent(QKeyEvent* event) {
+    if (searching_) return;
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const bool shift = modifiers & Qt::ShiftModifier;
     const bool ctrl = modifiers & Qt::ControlModifier;
@@ -80,6 +81,7 @@ void CArticleView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CArticleView::mousePressEvent(QMouseEvent* event) {
+    if (searching_) return;
     if (event->button() != Qt::LeftButton || !textFont_) return QAbstractScrollArea::mousePressEvent(event);
     const QPoint at = event->position().toPoint();
     const uint16_t line = layout_.LineAt(at.y());
@@ -134,17 +136,20 @@ void CArticleView::UpdateHoverCursor(const QPoint& at) {
 }
 
 void CArticleView::mouseMoveEvent(QMouseEvent* event) {
-    if (!textFont_) return;
+    if (!textFont_ || searching_) return;
     if (!(event->buttons() & Qt::LeftButton)) UpdateHoverCursor(event->position().toPoint());
     Apply(marking_.Move(event->position().toPoint(), layout_));
 }
 
 void CArticleView::mouseReleaseEvent(QMouseEvent* event) {
+    if (searching_) return;
     if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(event);
     Apply(marking_.Release());
 }
 
 void CArticleView::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == searchStepTimer_.timerId()) return SearchStep();
+    if (event->timerId() == abortTimer_.timerId()) return OnAbortTimer();
     if (event->timerId() != autoScroll_.timerId()) return QAbstractScrollArea::timerEvent(event);
     const MarkingResult result = marking_.Tick(layout_);
     if (result.scrolled != 0) TopLineMoved(result.scrolled);
@@ -161,6 +166,7 @@ void CArticleView::Apply(const MarkingResult& result) {
 }
 
 void CArticleView::wheelEvent(QWheelEvent* event) {
+    if (searching_) return event->accept();
     wheelRemainder_ += event->angleDelta().y();
     const int notches = wheelRemainder_ / kWheelNotch;
     wheelRemainder_ -= notches * kWheelNotch;

@@ -1,0 +1,69 @@
+// The frame's commands of the article search, the article lists and the article history: Search
+// and Search Next go to the article view, the figure, heading and table lists open as the floating
+// dialog, and the history items of the File menu reopen their articles.
+#include "documents/article/article_list_dlg.h"
+#include "documents/article/article_view.h"
+#include "shared/error_report.h"
+#include "shell/main_frame.h"
+#include "shell/shell_ids.h"
+
+namespace {
+
+using namespace shell;
+
+constexpr int kErrorNoMemory = 14;
+
+}  // namespace
+
+bool CMainFrame::OnSearchCommand(unsigned command) {
+    CArticleView* view = CurrentArticleView();
+    switch (command) {
+        case kCmdSearch:
+            if (view) view->OnSearch();
+            return true;
+        case kCmdSearchAgain:
+            if (view) view->OnSearchAgain();
+            return true;
+        case kCmdFigureList:
+            ShowFigureList();
+            return true;
+        case kCmdHeadingList:
+            ShowHeadingList();
+            return true;
+        case kCmdTableList:
+            ShowTableList();
+            return true;
+        default:
+            if (command < kCmdFirstArticleHistory || command > kCmdLastArticleHistory) return false;
+            OpenHistoryEntry(int(command - kCmdFirstArticleHistory) + 1);
+            return true;
+    }
+}
+
+void CMainFrame::ShowFigureList() {
+    ShowArticleList(CArticleListDlg::kFigures);
+}
+
+void CMainFrame::ShowTableList() {
+    ShowArticleList(CArticleListDlg::kTables);
+}
+
+void CMainFrame::ShowHeadingList() {
+    ShowArticleList(CArticleListDlg::kHeadingsExpanded);
+}
+
+void CMainFrame::ShowArticleList(int type) {
+    CloseFloatingDialog();
+    CArticleView* view = CurrentArticleView();
+    if (!view) return;
+    auto* dialog = new (std::nothrow) CArticleListDlg(CArticleListDlg::Type(type), view, this);
+    if (!dialog) {
+        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
+        return;
+    }
+    if (!dialog->Open()) {
+        delete dialog;
+        return;
+    }
+    SetFloatingDialog(dialog);
+}
