@@ -190,6 +190,8 @@ TEST_F(ProgramWalkTest, ByKeyboardToAnArticleAndBackThenExit) {
     Step("the first title", {{"Return"}});
     ASSERT_TRUE(testing_support::WaitUntil([&] { return FileHolds("c/ZOV/WATCH.TXT", kFirstArticle); }))
         << "the usage log names no opened article";
+    // The article offers its heading list as it opens; Escape closes it.
+    Step("the heading list closes", {{"Escape"}});
     Step("View, Next Article", {{"alt+v"}, {"n"}});
     for (const char* back : {"back to the sections", "back to the categories", "back to the vehicle",
                              "back to the front screen"})

@@ -88,6 +88,8 @@ CArticleListDlg::CArticleListDlg(Type type, CArticleView* view, QWidget* parent)
     connect(ui_->collapseButton, &QPushButton::clicked, this,
             [this] { OnExpandCollapse(kHeadingsCollapsed); });
     connect(ui_->entryList, &QListWidget::itemSelectionChanged, this, &CArticleListDlg::OnChoose);
+    // A click on the item already selected chooses it as well.
+    connect(ui_->entryList, &QListWidget::itemClicked, this, &CArticleListDlg::OnChoose);
     ui_->entryList->installEventFilter(this);
 }
 
@@ -102,6 +104,9 @@ bool CArticleListDlg::Open() {
     }
     CenterOverParent();
     show();
+    // The list takes the keys until it closes.
+    raise();
+    activateWindow();
     ui_->entryList->setFocus();
     return true;
 }

@@ -104,15 +104,15 @@ void CArticleSearch::ReadLine() {
 }
 
 void CArticleSearch::LoadLine() {
-    fullText_.clear();
-    text_.clear();
+    line_ = {};
     if (record_.size() < 2) return;
     const int textStart = LineTextStart(uint8_t(record_[1]));
+    line_.prefixLength = textStart - 2;
     if (record_.size() <= textStart) return;
-    fullText_ = record_.mid(textStart);
-    const qsizetype nul = fullText_.indexOf('\0');
-    if (nul >= 0) fullText_.truncate(nul);
-    text_ = fullText_.left(kRecordCut - textStart);
+    line_.fullText = record_.mid(textStart);
+    const qsizetype nul = line_.fullText.indexOf('\0');
+    if (nul >= 0) line_.fullText.truncate(nul);
+    line_.text = line_.fullText.left(kRecordCut - textStart);
 }
 
 CArticleSearch::Step CArticleSearch::FindNextStep(int lines) {
@@ -123,8 +123,11 @@ CArticleSearch::Step CArticleSearch::FindNextStep(int lines) {
         LoadLine();
     }
     for (int read = 0; !IsAborted();) {
-        if (MatchSearchLine(text_, upperPhrase_, hitColumn_, &match_, &visible_, &columns_)) {
+        if (MatchSearchLine(line_.text, upperPhrase_, hitColumn_, &match_, &visible_, &columns_)) {
             hitColumn_ = match_.nextHitColumn;
+            line_.hitStartColumn = match_.startColumn;
+            line_.hitEndColumn = match_.endColumn;
+            line_.hitEndsLine = match_.endsLine;
             found_ = true;
             stepping_ = false;
             return Step::kFound;
@@ -149,8 +152,8 @@ bool CArticleSearch::FindNext() {
 }
 
 void CArticleSearch::FillHit(CSearchHit* hit) const {
-    QByteArray marked = fullText_;
-    if (!match_.endsLine) marked.insert(match_.endColumn + 1, kReverseSwitch);
-    marked.insert(match_.startColumn, kReverseSwitch);
+    QByteArray marked = line_.fullText;
+    if (!line_.hitEndsLine) marked.insert(line_.hitEndColumn + 1, kReverseSwitch);
+    marked.insert(line_.hitStartColumn, kReverseSwitch);
     hit->Set(current_, marked);
 }

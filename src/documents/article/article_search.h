@@ -34,6 +34,17 @@ bool MatchSearchLine(QByteArrayView text, QByteArrayView upperPhrase, int start,
 // Upper case for the letters a to z only.
 QByteArray UpperAsciiLetters(QByteArrayView text);
 
+// The line under search: its text from its type's text start (cut where the search stops reading a
+// record), the same uncut for the marked text, and where the last hit lies in it.
+struct CSearchLineBuffer {
+    QByteArray text;
+    QByteArray fullText;
+    int prefixLength = 0;  // bytes of the record's file name or figure position before the text
+    int hitStartColumn = 0;
+    int hitEndColumn = 0;
+    bool hitEndsLine = false;
+};
+
 class CSearchHit {
 public:
     bool IsHitLine(uint16_t line) const { return line != 0 && (line == firstLine_ || line == secondLine_); }
@@ -94,8 +105,7 @@ private:
     QByteArray phrase_;
     QByteArray upperPhrase_;
     CArticleDoc* document_;
-    QByteArray text_;      // the current line's text, from its type's text start
-    QByteArray fullText_;  // the same before the cut, for the marked text
+    CSearchLineBuffer line_;
     SearchMatch match_;
     QByteArray visible_;
     std::vector<int> columns_;

@@ -98,16 +98,18 @@ bool CArticleView::OpenArticle(const CArticleLocator& locator, bool showHeadingL
     } else {
         OnUpdate();
     }
+    // Placed: at a stored position, at a link's target, or the top-ten article at its top.
+    bool placed = goToPosition || (!reachedByLink && IsTopTenArticle(locator));
     if (goToPosition) {
         GoToPosition(locator.GetPosition(), false);
     } else if (reachedByLink && !locator.GetText().isEmpty() && document_) {
         uint16_t line = 1;
         document_->FindLinkTarget(locator, &line);
         GoToLine(line, false);
+        placed = true;
     }
     if (toolBar_) toolBar_->update();
-    // An article that opens at its top offers its headings when the frame asks for them.
-    const bool placed = goToPosition || IsTopTenArticle(locator);
+    // An article that opens otherwise offers its headings when the frame asks for them.
     if (!placed && showHeadingList && document_ && document_->IsHeadingListMeaningful())
         PostToFrame(kCommandViewHeadings);
     else

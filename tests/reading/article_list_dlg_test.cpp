@@ -1,0 +1,138 @@
+#include "documents/article/article_list_dlg.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "search_fixture.h"
+
+namespace {
+
+class ArticleListTest : public SearchFixture {
+protected:
+    // Headings on lines 3, 10 and 20, anchors on 5, 6 and 14, a figure on 12, no tables.
+    void PutArticle() {
+        ArticleBuilder article;
+        article.AddLine("Notice");
+        article.AddLine("Line 2");
+        article.AddLine("  REMOVAL");  // 3
+        article.AddLine("Line 4");
+        article.AddLine(
+            "\xF5\x01"
+            "A  BOLTS\xF5\x01H");  // 5
+        article.AddLine("NUTS");   // 6
+        article.AddLines(3, "Line ");
+        article.AddLine("INSPECTION");  // 10
+        article.AddLine("Line 11");
+        article.AddNamedLine(kFigureLine, "HB4101.VY4  ", "  FIGURE 1 HEAD");  // 12
+        article.AddLine("Line 13");
+        article.AddLine("GASKET");  // 14
+        article.AddLines(5, "Line ");
+        article.AddLine("INSTALLATION");  // 20
+        article.AddLines(5, "Line ");
+        for (int line : {3, 10, 20})
+            article.AddHeading(line);
+        for (int line : {5, 6, 14})
+            article.AddAnchor(line);
+        article.AddFigure(12);
+        PutPlain("ART0", article);
+        SetTitles({"Head"});
+        Open(0, "Head", 5);
+    }
+
+    std::unique_ptr<CArticleListDlg> List(CArticleListDlg::Type type) {
+        auto dialog = std::make_unique<CArticleListDlg>(type, view.get(), &shell.frame);
+        opened = dialog->Open();
+        return dialog;
+    }
+    static QListWidget* Entries(CArticleListDlg& dialog) {
+        return dialog.findChild<QListWidget*>("entryList");
+    }
+    static QPushButton* Button(CArticleListDlg& dialog, const char* name) {
+        return dialog.findChild<QPushButton*>(name);
+    }
+    static QStringList Texts(const CArticleListDlg& dialog) {
+        QStringList texts;
+        for (const QString& item : dialog.Items())
+            texts << item.left(item.lastIndexOf(u'\t'));
+        return texts;
+    }
+
+    bool opened = false;
+};
+
+TEST_F(ArticleListTest, HeadingsOpenExpandedAtTheTopLineAndCollapseAroundTheSelection) {
+    PutArticle();
+    view->GoToLine(7, false);
+    auto list = List(CArticleListDlg::kHeadingsExpanded);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(list->windowTitle(), "Heading List");
+    EXPECT_EQ(Texts(*list),
+              (QStringList{"REMOVAL", "\tBOLTS", "\tNUTS", "INSPECTION", "\tGASKET", "INSTALLATION"}));
+    // Line 7 lies between the anchor on 6 and the heading on 10.
+    EXPECT_EQ(Entries(*list)->currentRow(), 2);
+    EXPECT_FALSE(Button(*list, "expandButton")->isEnabled());
+    EXPECT_TRUE(Button(*list, "collapseButton")->isEnabled());
+    EXPECT_TRUE(Button(*list, "centreCancelButton")->isHidden());
+
+    // Collapse on an anchor keeps the heading before it.
+    Button(*list, "collapseButton")->click();
+    EXPECT_EQ(list->ListType(), CArticleListDlg::kHeadingsCollapsed);
+    EXPECT_EQ(Texts(*list), (QStringList{"REMOVAL", "INSPECTION", "INSTALLATION"}));
+    EXPECT_EQ(Entries(*list)->currentRow(), 0);
+    EXPECT_TRUE(Button(*list, "expandButton")->isEnabled());
+    EXPECT_FALSE(Button(*list, "collapseButton")->isEnabled());
+    EXPECT_TRUE(shell.commands.isEmpty());
+
+    // A choice moves the view and closes the list.
+    QTest::mouseClick(Entries(*list)->viewport(), Qt::LeftButton, {},
+                      Entries(*list)->visualItemRect(Entries(*list)->item(2)).center());
+    EXPECT_EQ(Top(), std::min<int>(20, view->layout().maxTopLine()));
+    EXPECT_EQ(shell.commands, QList<unsigned>{32783});
+}
+
+TEST_F(ArticleListTest, FiguresCentreTheirLineAndTablesMayBeMissing) {
+    PutArticle();
+    auto figures = List(CArticleListDlg::kFigures);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(figures->windowTitle(), "Figure List");
+    EXPECT_EQ(Texts(*figures), QStringList{"FIGURE 1 HEAD"});
+    EXPECT_TRUE(Button(*figures, "expandButton")->isHidden());
+    EXPECT_FALSE(Button(*figures, "centreCancelButton")->isHidden());
+    QTest::mouseClick(Entries(*figures)->viewport(), Qt::LeftButton, {},
+                      Entries(*figures)->visualItemRect(Entries(*figures)->item(0)).center());
+    EXPECT_EQ(Top(), 12 - view->layout().visibleLines() / 2);
+    EXPECT_EQ(figures->ChosenPosition(), document->PositionFromLine(12));
+
+    auto tables = List(CArticleListDlg::kTables);
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_TRUE(Boxes().front().contains("There are no tables for this article."))
+        << Boxes().front().toStdString();
+}
+
+TEST_F(ArticleListTest, AListWithoutAnchorsOffersNeitherExpandNorCollapse) {
+    ArticleBuilder article = Lines(12, "Line");
+    article.AddHeading(4);
+    article.AddHeading(8);
+    PutPlain("ART0", article);
+    SetTitles({"Plain"});
+    Open(0, "Plain", 5);
+    auto list = List(CArticleListDlg::kHeadingsExpanded);
+    ASSERT_TRUE(opened);
+    EXPECT_FALSE(list->HasAnchors());
+    EXPECT_FALSE(Button(*list, "expandButton")->isEnabled());
+    EXPECT_FALSE(Button(*list, "collapseButton")->isEnabled());
+    // The top line before the first heading selects the first item.
+    EXPECT_EQ(list->InitialSelection(), 0);
+}
+
+TEST_F(ArticleListTest, PositionsWithTheHighBitRoundTrip) {
+    const StoredPosition high = 0x8001FFFEu;
+    const QString item = "TEXT\t" + QString::number(int32_t(high));
+    EXPECT_TRUE(item.contains(u'-'));
+    EXPECT_EQ(CArticleListDlg::ItemPosition(item), high);
+    EXPECT_EQ(CArticleListDlg::ItemPosition("\tANCHOR\t1234"), 1234u);
+}
+
+}  // namespace
