@@ -104,6 +104,8 @@ TEST_F(ArticleListTest, FiguresCentreTheirLineAndTablesMayBeMissing) {
     EXPECT_EQ(Top(), 12 - view->layout().visibleLines() / 2);
     EXPECT_EQ(figures->ChosenPosition(), document->PositionFromLine(12));
 
+    // The fixture has no figure file: the figure window reports that.
+    platform::MessageBoxScript::begin();
     auto tables = List(CArticleListDlg::kTables);
     EXPECT_FALSE(opened);
     ASSERT_EQ(Boxes().size(), 1);

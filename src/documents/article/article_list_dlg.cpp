@@ -22,6 +22,8 @@
 namespace {
 
 constexpr unsigned kCloseFloatingDialog = 32783;
+constexpr unsigned kHomeScreen = 715;
+constexpr int kFigureDiscRefused = 2;
 constexpr int kListControl = 101;
 constexpr int kRecordLimit = 1400;
 // Where an entry's text begins in its line record.
@@ -213,8 +215,17 @@ void CArticleListDlg::OnChoose() {
     const QList<QListWidgetItem*> selected = list->selectedItems();
     if (selected.isEmpty() || !view_ || closing_) return;
     chosen_ = ItemPosition(selected.front()->text());
-    // A figure is shown in the middle of the view; the figure window opens where the view offers it.
-    view_->GoToPosition(chosen_, type_ == kFigures);
+    closing_ = true;
+    if (type_ != kFigures) {
+        view_->GoToPosition(chosen_, false);
+        return PostClose();
+    }
+    // A figure's line is shown in the middle of the view, and the figure in its window.
+    view_->GoToPosition(chosen_, true);
+    if (view_->OpenFigureAt(chosen_) == kFigureDiscRefused) {
+        if (ShellLink* shell = Shell()) shell->PostFrameCommand(kHomeScreen);
+        return;
+    }
     PostClose();
 }
 
@@ -241,6 +252,8 @@ void CArticleListDlg::OnOK() {
 }
 
 void CArticleListDlg::OnCancel() {
+    // Going away is no deactivation that should close the next floating dialog.
+    closing_ = true;
     CScalingDialog::OnCancel();
 }
 

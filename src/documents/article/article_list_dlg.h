@@ -1,7 +1,8 @@
 // CArticleListDlg: the figure, heading and table lists of the open article (template 120), a
-// floating window over the main frame. Choosing an entry moves the article view to its line and
-// closes the list; the heading list can show the anchors between the headings (Expand) or hide them
-// again (Collapse). The list opens with the entry at or before the view's top line selected.
+// floating window over the main frame. Choosing an entry moves the article view to its line (a
+// figure's also opens the figure window) and closes the list; the heading list can show the anchors between
+// the headings (Expand) or hide them again (Collapse). The list opens with the entry at or before the view's
+// top line selected.
 //
 // The main frame owns the dialog as its floating dialog and deletes it when the dialog posts the
 // close command (a choice, Cancel, or the dialog losing the activation). The view and its document
