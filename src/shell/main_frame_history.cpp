@@ -124,6 +124,7 @@ void CMainFrame::OpenHistoryEntry(int n) {
     NavigationState& navigation = g_navigationState;
 
     CloseFloatingDialog();
+    StopScantoolRealTime();
     navigation.categoryTitle.clear();
     SetCurrentScreen(nullptr);
     SetToolbarLayout(scantoolEnabled_ ? kLayoutFrontScreenScantool : kLayoutFrontScreen);
