@@ -41,7 +41,7 @@ bool IsExistingFile(const QString& path) {
 }  // namespace
 
 void ExplodeFile(const QString& source, const QString& destination, bool compress, bool askOverwrite,
-                 ExplodeResult* result, int64_t outputLimit) {
+                 ExplodeResult* result, int64_t outputLimit, bool scratch) {
     if (!result) return;
     *result = ExplodeResult{kExplodeOk, 0, static_cast<uint16_t>(compress ? 1 : 0)};
     if (destination.isEmpty()) {
@@ -63,7 +63,8 @@ void ExplodeFile(const QString& source, const QString& destination, bool compres
             return;
         }
     }
-    if (!RunExplode(source, destination, compress, result, outputLimit)) result->status = kExplodeFailed;
+    if (!RunExplode(source, destination, compress, result, outputLimit, scratch))
+        result->status = kExplodeFailed;
 }
 
 bool CheckExplodeDiskSpace(const QString& destination, ExplodeResult* result) {
@@ -97,12 +98,12 @@ bool ConfirmFreeDiskSpace(int64_t freeBytes, ExplodeResult* result) {
 }
 
 bool RunExplode(const QString& source, const QString& destination, bool compress, ExplodeResult* result,
-                int64_t outputLimit) {
+                int64_t outputLimit, bool scratch) {
     Q_UNUSED(result);
     WaitCursor cursor;
     platform::FileHandle input;
     if (!input.open(source, platform::OF_READ | platform::OF_SHARE_EXCLUSIVE)) return false;
-    TemporaryTarget output(destination);
+    TemporaryTarget output(destination, !scratch);
     if (!output.Open()) return false;
 
     const platform::StreamRead read = [&input](char* buffer, int64_t capacity) {

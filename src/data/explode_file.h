@@ -31,9 +31,10 @@ inline constexpr int64_t kExplodeOutputLimit = int64_t{64} << 20;
 // At or below this many free bytes the user is asked whether to go on.
 inline constexpr int64_t kLowDiskSpaceBytes = 2000000;
 
-// compress false expands; askOverwrite asks before an existing destination is replaced.
+// compress false expands; askOverwrite asks before an existing destination is replaced. A scratch
+// destination (a working copy) is not flushed to the disc before it replaces the old one.
 void ExplodeFile(const QString& source, const QString& destination, bool compress, bool askOverwrite,
-                 ExplodeResult* result, int64_t outputLimit = kExplodeOutputLimit);
+                 ExplodeResult* result, int64_t outputLimit = kExplodeOutputLimit, bool scratch = false);
 
 // True when the destination names a usable drive with room (or the user goes on anyway).
 bool CheckExplodeDiskSpace(const QString& destination, ExplodeResult* result);
@@ -42,4 +43,4 @@ bool ConfirmFreeDiskSpace(int64_t freeBytes, ExplodeResult* result);
 
 // True when the whole stream was expanded (or compressed) into the destination.
 bool RunExplode(const QString& source, const QString& destination, bool compress, ExplodeResult* result,
-                int64_t outputLimit = kExplodeOutputLimit);
+                int64_t outputLimit = kExplodeOutputLimit, bool scratch = false);

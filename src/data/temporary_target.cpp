@@ -19,7 +19,8 @@ QString CandidateName() {
 
 }  // namespace
 
-TemporaryTarget::TemporaryTarget(const QString& targetDosPath) : targetPath_(targetDosPath) {}
+TemporaryTarget::TemporaryTarget(const QString& targetDosPath, bool flushBeforeRename)
+    : targetPath_(targetDosPath), flushBeforeRename_(flushBeforeRename) {}
 
 TemporaryTarget::~TemporaryTarget() {
     Discard();
@@ -48,7 +49,7 @@ bool TemporaryTarget::Write(const char* data, int64_t count) {
 
 bool TemporaryTarget::Commit() {
     if (!pending_) return false;
-    const bool flushed = handle_.flush();
+    const bool flushed = !flushBeforeRename_ || handle_.flush();
     const bool closed = handle_.close();
     if (!flushed || !closed || !platform::RenameFile(temporaryPath_, targetPath_)) {
         Discard();

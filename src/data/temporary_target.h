@@ -1,6 +1,8 @@
 // A file that replaces its target only when it is finished: the bytes go to a temporary file beside
 // the target, and Commit renames it over the target. Until then the target stays as it was; an object
 // destroyed without a successful Commit deletes its temporary file. Move-free; one per target.
+// A user's file is flushed to the disc before the rename; a scratch file of the program (an article's
+// working copy) is not, since nothing is lost when it does not survive a crash.
 #pragma once
 
 #include <QString>
@@ -9,7 +11,7 @@
 
 class TemporaryTarget {
 public:
-    explicit TemporaryTarget(const QString& targetDosPath);
+    explicit TemporaryTarget(const QString& targetDosPath, bool flushBeforeRename = true);
     ~TemporaryTarget();
     TemporaryTarget(const TemporaryTarget&) = delete;
     TemporaryTarget& operator=(const TemporaryTarget&) = delete;
@@ -30,4 +32,5 @@ private:
     QString temporaryPath_;
     platform::FileHandle handle_;
     bool pending_ = false;
+    bool flushBeforeRename_ = true;
 };

@@ -42,7 +42,8 @@ bool CArticleDoc::PrepareWorkingCopy(const QString& articlePath, bool compressed
             const QString target =
                 Join(directory, openedByLink_ ? LinkWorkingFileName() : NextWorkingFileName(directory));
             ExplodeResult result;
-            ExplodeFile(articlePath, target, false, false, &result);
+            // The working copy is the program's own scratch file.
+            ExplodeFile(articlePath, target, false, false, &result, kExplodeOutputLimit, true);
             if (result.status != kExplodeOk) {
                 ReportCopyFailure(articlePath, target);
                 return false;

@@ -90,16 +90,19 @@ bool CArticleDoc::ReadLineRecord(uint16_t number, QByteArray* record) {
 
 bool CArticleDoc::ReadRecordAt(StoredPosition position, QByteArray* record, int maxLength) {
     if (!articleFile_) return false;
-    QByteArray buffer(kArticleRecordBufferSize, '\0');
+    // The caller's buffer is used again: growing it back leaves its bytes as they are, and the
+    // record manager writes the record over them.
+    record->resize(kArticleRecordBufferSize);
     for (int i = 0; i < kPositionLength; ++i)
-        buffer[i] = char((position >> (8 * i)) & 0xFF);
-    QByteArray key(kKeyBufferSize, '\0');
+        (*record)[i] = char((position >> (8 * i)) & 0xFF);
+    char key[kKeyBufferSize] = {};
     uint16_t length = uint16_t(std::clamp(maxLength, kPositionLength, int(kMaxArticleRecordLength)));
-    if (articleFile_->Call(platform::kOpGetDirect, buffer.data(), &length, key.data(), kArticleKey) !=
-        platform::kStatusOk)
+    if (articleFile_->Call(platform::kOpGetDirect, record->data(), &length, key, kArticleKey) !=
+        platform::kStatusOk) {
+        record->clear();
         return false;
-    buffer.truncate(length);
-    *record = buffer;
+    }
+    record->truncate(length);
     return true;
 }
 

@@ -33,10 +33,13 @@ bool MatchSearchLine(QByteArrayView text, QByteArrayView upperPhrase, int start,
                      QByteArray* visible, std::vector<int>* columns) {
     const int length = int(text.size());
     if (upperPhrase.isEmpty() || start < 0 || start > length) return false;
-    const QByteArray upper = UpperAsciiLetters(text);
+    const auto upper = [&text](qsizetype i) {
+        const char c = text[i];
+        return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+    };
 
-    // The shown text and, for each shown character, its raw column.
-    visible->clear();
+    // The shown text and, for each shown character, its raw column. The buffers keep their storage.
+    visible->resize(0);
     columns->clear();
     for (int i = 0; i < length;) {
         const auto byte = uint8_t(text[i]);
@@ -46,13 +49,14 @@ bool MatchSearchLine(QByteArrayView text, QByteArrayView upperPhrase, int start,
             if (i + 2 >= length) break;  // a run cut short at the end shows nothing
             // The count is the stored byte: upper-casing must not change how many copies there are.
             const int count = uint8_t(text[i + 2]);
+            const char c = upper(i + 1);
             for (int k = 0; k < count; ++k) {
-                visible->append(upper[i + 1]);
+                visible->append(c);
                 columns->push_back(k == 0 ? i : i + kCodeLength);
             }
             i += kCodeLength;
         } else {
-            visible->append(upper[i]);
+            visible->append(upper(i));
             columns->push_back(i);
             ++i;
         }
