@@ -43,6 +43,9 @@ bool Usable(const QString& directory, const QString& what, QStringList* failures
 void WriteZovIni(const Layout& layout, QStringList* failures) {
     IniEdits zov(JoinPath(layout.hostDirectory, QStringLiteral("ZOV.INI")), failures);
     zov.addMissing(InstallDefaults(QStringLiteral("ZOV.INI")));
+    // The article's marker colours beside the program, where the viewer reads them.
+    IniEdits markers(JoinPath(layout.programDirectory, QStringLiteral("ARTCLMKR.INI")), failures);
+    markers.addMissing(InstallDefaults(QStringLiteral("ARTCLMKR.INI")));
 }
 
 void WriteHostFiles(const Layout& layout, const ProductStrings& strings, QStringList* failures) {
