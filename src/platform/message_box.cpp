@@ -1,8 +1,11 @@
 #include "platform/message_box.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -10,6 +13,9 @@
 namespace platform {
 
 namespace {
+
+// Room beside a caption for the window menu and the minimise, maximise and close buttons.
+constexpr int kCaptionButtonsWidth = 120;
 
 struct ScriptState {
     bool active = false;
@@ -92,6 +98,14 @@ int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsi
     QMessageBox box(IconOf(flags), caption, text, QMessageBox::NoButton,
                     owner ? owner : QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
+    // A box is at least as wide as its caption, which the window manager would otherwise cut short.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont captionFont = box.font();
+        captionFont.setBold(true);
+        const int width = QFontMetrics(captionFont).horizontalAdvance(caption) + kCaptionButtonsWidth;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                      0, 1, grid->columnCount());
+    }
     std::vector<std::pair<QAbstractButton*, int>> added;
     for (const auto& [standard, answer] : buttons)
         added.emplace_back(box.addButton(standard), answer);

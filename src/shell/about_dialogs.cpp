@@ -75,7 +75,7 @@ bool CMainAboutDlg::OnInitDialog() {
 void CMainAboutDlg::ComposeTexts() {
     caption_ = AboutCaption(ProgramTitle());
     setWindowTitle(caption_);
-    version_ = VersionLine(platform::OwnVersionInfo());
+    version_ = GetExeVersionString(platform::OwnVersionInfo());
 }
 
 void CMainAboutDlg::ShowTexts() {
@@ -119,7 +119,7 @@ bool CAboutDlg::OnInitDialog() {
     ui_->titleLabel->setText(title);
 
     const auto version = platform::OwnVersionInfo();
-    QString line = VersionLine(version);
+    QString line = GetExeVersionString(version);
     if (version) {
         const QString minimum =
             platform::GetProfileString(GetSharedIniPath(), QStringLiteral("Setup"), QStringLiteral("Minimum"))

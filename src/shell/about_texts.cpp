@@ -11,7 +11,7 @@ QString AboutCaption(const QString& programTitle) {
     return QStringLiteral("About ") + programTitle;
 }
 
-QString VersionLine(const std::optional<platform::FileVersionInfo>& version) {
+QString GetExeVersionString(const std::optional<platform::FileVersionInfo>& version) {
     QString line = QStringLiteral("Version ");
     if (version) line += version->fileVersionText;
     return line;

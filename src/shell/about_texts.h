@@ -11,7 +11,7 @@
 // "About " followed by the program title.
 QString AboutCaption(const QString& programTitle);
 // "Version " followed by the program's FileVersion; "Version " alone when it has no version resource.
-QString VersionLine(const std::optional<platform::FileVersionInfo>& version);
+QString GetExeVersionString(const std::optional<platform::FileVersionInfo>& version);
 // What the About box adds after the version: " Multi User" with ", Minimum" or ", Standard" by the
 // shared INI's [Setup] Minimum on a network workstation, " Single User" on a single PC.
 QString InstallKindText(bool networkWorkstation, const QString& minimumSetting);

@@ -59,10 +59,10 @@ TEST(AboutTextsTest, FreeMemoryGroupsThousands) {
 }
 
 TEST(AboutTextsTest, VersionLineAndInstallationKind) {
-    EXPECT_EQ(VersionLine(std::nullopt), QStringLiteral("Version "));
+    EXPECT_EQ(GetExeVersionString(std::nullopt), QStringLiteral("Version "));
     platform::FileVersionInfo info;
     info.fileVersionText = QStringLiteral("1.0.0.0");
-    EXPECT_EQ(VersionLine(info), QStringLiteral("Version 1.0.0.0"));
+    EXPECT_EQ(GetExeVersionString(info), QStringLiteral("Version 1.0.0.0"));
     EXPECT_EQ(InstallKindText(true, QStringLiteral("true")), QStringLiteral(" Multi User, Minimum"));
     EXPECT_EQ(InstallKindText(true, QStringLiteral("FALSE")), QStringLiteral(" Multi User, Standard"));
     EXPECT_EQ(InstallKindText(true, QStringLiteral("maybe")), QStringLiteral(" Multi User"));
