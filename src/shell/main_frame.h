@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QList>
 #include <QPointer>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -190,6 +191,13 @@ public:
     void PaintFrontScreen(QPainter& painter, const QRect& area);
     void OnSize();
 
+    // The family of products (main_frame_family.cpp): the hand-over check (0x5AC), the dialogs it
+    // cancels, and the other-products popup (up to 20 items, their family-list places kept).
+    void OnHandOver();
+    void CloseKnownDialogs();
+    int FillProductsMenu(QMenu* popup);
+    static constexpr int kOtherProductLimit = 20;
+
 signals:
     // The window went away after Exit.
     void windowDestroyed();
@@ -258,6 +266,14 @@ private:
     int SelectTsbSection();
     // Notes (main_frame_notes.cpp).
     bool OnNotesCommand(unsigned command);
+    // The family of products (main_frame_family.cpp).
+    bool OnFamilyCommand(unsigned command);
+    static bool IsFamilyCommand(unsigned command);
+    CommandState FamilyCommandState(unsigned command, bool* known) const;
+    void InsertProductsMenu(QMenuBar* bar);
+    void OnProductsButton();
+    void LaunchOtherProduct(int item);
+    std::array<int16_t, kOtherProductLimit> otherProductPositions_{};
     // Scan tool (main_frame_scantool.cpp).
     bool OnScantoolCommand(unsigned command);
     void OpenScantoolView(unsigned command);

@@ -130,6 +130,7 @@ void CMainFrame::RebuildMenus(QMenuBar* bar) {
     AdjustViewMenu(view);
     InsertSetupMenu(bar);
     InsertLumenarMenu(bar);
+    InsertProductsMenu(bar);
     AddHistoryItems(file);
     if (menuWidget() != bar) setMenuBar(bar);
 }

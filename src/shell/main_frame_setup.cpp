@@ -175,6 +175,9 @@ bool CMainFrame::OnPrivateMessage(unsigned message) {
         case shell::kMsgResetVehicleSelection:
             OnResetVehicleSelection();
             return true;
+        case shell::kMsgHandOver:
+            OnHandOver();
+            return true;
         default:
             return false;
     }

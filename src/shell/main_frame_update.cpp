@@ -50,7 +50,7 @@ bool VehicleNamed(const CurrentVehicle& vehicle) {
 bool CMainFrame::IsCommandHandled(unsigned command) const {
     bool scantool = false;
     ScantoolCommandState(command, &scantool);
-    if (scantool) return true;
+    if (scantool || IsFamilyCommand(command)) return true;
     switch (command) {
         case kCmdExitProgram:
         case kCmdAppExit:
@@ -111,6 +111,7 @@ CMainFrame::CommandState CMainFrame::StateOfCommand(unsigned command) const {
     if (Contains(kFrontScreenOnly, command)) return on(!currentScreen_ && IsCommandHandled(command));
     bool scantool = false;
     if (const CommandState state = ScantoolCommandState(command, &scantool); scantool) return state;
+    if (const CommandState state = FamilyCommandState(command, &scantool); scantool) return state;
     const CurrentVehicle& vehicle = g_currentVehicle;
     switch (command) {
         case kCmdHome:
