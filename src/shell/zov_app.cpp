@@ -10,6 +10,7 @@
 #include "data/product_family.h"
 #include "data/product_list.h"
 #include "documents/figure/figure_template.h"
+#include "platform/help_window.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
@@ -25,6 +26,7 @@
 #include "shared/watch_log.h"
 #include "shell/about_dialogs.h"
 #include "shell/about_texts.h"
+#include "shell/help_topics.h"
 #include "shell/main_frame.h"
 #include "shell/shell_ids.h"
 #include "shell/startup_checks.h"
@@ -51,6 +53,7 @@ CZovApp::CZovApp() {
 CZovApp::~CZovApp() {
     // Dialogs use the scaler until they go, so they go first.
     if (title_) delete title_.data();
+    helpWindow_.reset();
     SetFigureTemplate(nullptr);
     figureTemplate_.reset();
     frame_.reset();
@@ -105,7 +108,7 @@ bool CZovApp::OnCommand(unsigned command) {
 }
 
 void CZovApp::OnHelp() {
-    ShowHelp(helpContext_);
+    ShowHelp(helpContext_, HelpTopicFor(helpContext_));
 }
 
 SetHelpContextCallback CZovApp::HelpContextHook() {
@@ -120,10 +123,10 @@ ShowHelpCallback CZovApp::ShowHelpHook() {
 }
 
 void CZovApp::OnHelpIndex() {
-    ShowHelp(0);
+    ShowHelp(0, QLatin1String(platform::HelpWindow::kContentsTopic));
 }
 
-void CZovApp::ShowHelp(uint32_t context) {
+void CZovApp::ShowHelp(uint32_t context, const QString& topic) {
     CWatchRecord record;
     record.caption = context != 0 ? QStringLiteral("Context") : QStringLiteral("Contents");
     WriteWatchRecord(kWatchProgramHelp, record);
@@ -131,6 +134,11 @@ void CZovApp::ShowHelp(uint32_t context) {
         platform::MessageBox(frame_.get(), QStringLiteral("Help ID = %1 (decimal)").arg(context),
                              ProgramTitle(), platform::MB_OK);
     }
+    if (!helpWindow_) {
+        helpWindow_ = std::make_unique<platform::HelpWindow>();
+        helpWindow_->setWindowTitle(ProgramTitle() + QStringLiteral(" Help"));
+    }
+    helpWindow_->ShowTopic(topic);
 }
 
 int CZovApp::ExitInstance() {

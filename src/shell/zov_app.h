@@ -21,6 +21,9 @@
 #include "shell/about_dialogs.h"
 
 class CFigureTemplate;
+namespace platform {
+class HelpWindow;
+}
 class CMainFrame;
 class CProductCodeList;
 class QWidget;
@@ -49,8 +52,11 @@ public:
     // The help context of the next help request; 0 none.
     void SetHelpContext(uint32_t context) { helpContext_ = context; }
     uint32_t HelpContext() const { return helpContext_; }
+    // Help opens the help window on the context's topic; Help Index on the contents page.
     void OnHelp();
     void OnHelpIndex();
+    // The help window, null until help is first asked for.
+    platform::HelpWindow* HelpWindow() const { return helpWindow_.get(); }
     // The same, handed to dialogs: a dialog names its context by kind and number (kind 2 with a
     // template number gives 0x20000 plus the number).
     SetHelpContextCallback HelpContextHook();
@@ -72,7 +78,7 @@ signals:
 private:
     bool LoadProductLibrary(const QString& programPath);
     bool MakeTitleWindow();
-    void ShowHelp(uint32_t context);
+    void ShowHelp(uint32_t context, const QString& topic);
 
     // The record manager's binding, for the whole run.
     CBtrieveApi btrieve_;
@@ -84,6 +90,7 @@ private:
     // Stands for the desktop as the title window's parent, so that the title window scales.
     std::unique_ptr<QWidget> desktop_;
     QPointer<CMainAboutDlg> title_;
+    std::unique_ptr<platform::HelpWindow> helpWindow_;
     int productLibraryHandle_ = 0;
     uint32_t helpContext_ = 0;
     bool helpJump_ = false;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr uint32_t kAnnotationHelp = 131199;
 constexpr unsigned kCloseFloatingDialog = 32783;
 
 }  // namespace
@@ -30,7 +29,7 @@ CAnnotateLineDlg::~CAnnotateLineDlg() {
 
 bool CAnnotateLineDlg::OnInitDialog() {
     const bool result = CScalingDialog::OnInitDialog();
-    if (ShellLink* shell = Shell()) shell->SetHelpContext(kAnnotationHelp);
+    if (ShellLink* shell = Shell()) shell->SetHelpContext(kHelpContext);
     // Top right on top right of the screen area.
     if (QWidget* parent = parentWidget()) {
         const QPoint corner = parent->mapToGlobal(screenArea_.topRight());

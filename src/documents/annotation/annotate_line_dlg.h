@@ -24,6 +24,7 @@ class CAnnotateLineDlg : public CScalingDialog {
 
 public:
     static constexpr int kTemplateId = 1159;
+    static constexpr uint32_t kHelpContext = 131199;
     static constexpr int kCancelId = 272;
 
     CAnnotateLineDlg(CArticleView* view, const QRect& screenArea, QWidget* parentFrame);

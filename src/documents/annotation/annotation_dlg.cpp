@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint32_t kAnnotationHelp = 131199;
 constexpr uint32_t kMultimediaError = 12;
 constexpr int kTimeLimitTextLength = 64;
 // After a recording stops the device settles until the clock's whole seconds have moved on by this.
@@ -83,7 +82,7 @@ void CAnnotationDlg::SetSoundName(const QString& name, bool hasSoundFile) {
 
 bool CAnnotationDlg::OnInitDialog() {
     const bool result = CScalingDialog::OnInitDialog();
-    if (ShellLink* shell = Shell()) shell->SetHelpContext(kAnnotationHelp);
+    if (ShellLink* shell = Shell()) shell->SetHelpContext(kHelpContext);
     const uint8_t type = length_ > 0 ? AnnotationTypeOf(image_) : uint8_t(kNoAnnotation);
     if (type == kReceivedNote) {
         ui_->saveButton->setEnabled(false);

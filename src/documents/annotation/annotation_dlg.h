@@ -26,6 +26,8 @@ class CAnnotationDlg : public CScalingDialog {
 
 public:
     static constexpr int kTemplateId = 127;
+    // Shared with the Select a Line to Annotate dialog.
+    static constexpr uint32_t kHelpContext = 131199;
     static constexpr int kDefaultTimeLimitMs = 60000;
     static constexpr int kTickMs = 100;
 

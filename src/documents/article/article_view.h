@@ -60,6 +60,10 @@ class CArticleView : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
+    // Help contexts of the article screen, opened from a title list or through a link.
+    static constexpr uint32_t kHelpContext = 0x20067;
+    static constexpr uint32_t kLinkedHelpContext = 0x18020;
+
     // Takes its colours from the run's marker scheme; draws nothing until the document first
     // updates its views.
     explicit CArticleView(CArticleDoc* document, QWidget* parent = nullptr);

@@ -15,9 +15,6 @@
 
 namespace {
 
-// Help contexts of the article screen.
-constexpr uint32_t kLinkedArticleHelp = 0x18020;
-constexpr uint32_t kArticleHelp = 0x20067;
 constexpr unsigned kProgramTitle = 0xE000;
 constexpr int kWheelNotch = 120;
 constexpr unsigned kCloseFloatingDialog = 32783;
@@ -182,5 +179,5 @@ void CArticleView::focusInEvent(QFocusEvent* event) {
     // Notes that other programs wrote or deleted meanwhile show when the user comes back.
     if (document_ && document_->RefreshAnnotationTypes()) viewport()->update();
     UpdateToolBar(true);
-    if (ShellLink* shell = Shell()) shell->SetHelpContext(openedByLink_ ? kLinkedArticleHelp : kArticleHelp);
+    if (ShellLink* shell = Shell()) shell->SetHelpContext(openedByLink_ ? kLinkedHelpContext : kHelpContext);
 }

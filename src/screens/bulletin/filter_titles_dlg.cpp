@@ -34,7 +34,7 @@ void ReportListError(int code) {
 uint32_t HelpContextFor(uint16_t listMode) {
     if (listMode == kListQuickFix) return CFilterTitlesDlg::kQuickFixHelpContext;
     if (listMode == kListTechTips) return CFilterTitlesDlg::kTechTipsHelpContext;
-    return 0x20000 + CFilterTitlesDlg::kTemplateId;
+    return CFilterTitlesDlg::kTsbHelpContext;
 }
 
 QString TrimmedName(const CodeNameEntry& entry) {

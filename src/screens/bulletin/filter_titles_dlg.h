@@ -39,6 +39,7 @@ public:
     static constexpr int kSymptomsLabel = 1009;
     static constexpr uint32_t kQuickFixHelpContext = 170;
     static constexpr uint32_t kTechTipsHelpContext = 180;
+    static constexpr uint32_t kTsbHelpContext = 0x20000 + kTemplateId;
 
     // Modal over owner; with asScreen a child screen of the frame placed in screenRect.
     CFilterTitlesDlg(QWidget* owner, const QRect& screenRect = QRect(), bool asScreen = false);

@@ -1,0 +1,86 @@
+#include "platform/help_window.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace platform {
+
+namespace {
+
+const QString kTopicRoot = QStringLiteral(":/zov/help/");
+const QString kTopicSuffix = QStringLiteral(".md");
+constexpr int kWindowWidth = 600;
+constexpr int kWindowHeight = 640;
+
+// Topic names are plain file stems: nothing from outside can name a path.
+bool IsTopicName(const QString& topic) {
+    static const QRegularExpression plain(QStringLiteral("^[a-z0-9_]+$"));
+    return plain.match(topic).hasMatch();
+}
+
+QUrl TopicUrl(const QString& topic) {
+    return QUrl(QStringLiteral("qrc") + kTopicRoot + topic + kTopicSuffix);
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      browser_(new QTextBrowser(this)),
+      back_(new QPushButton(tr("&Back"), this)) {
+    setWindowTitle(tr("Help"));
+    setObjectName(QStringLiteral("helpWindow"));
+    auto* contents = new QPushButton(tr("&Contents"), this);
+    auto* close = new QPushButton(tr("C&lose"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(contents);
+    buttons->addWidget(back_);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(browser_);
+    browser_->setOpenLinks(true);
+    browser_->setOpenExternalLinks(false);
+    back_->setEnabled(false);
+    connect(contents, &QPushButton::clicked, this, [this] { ShowTopic(QLatin1String(kContentsTopic)); });
+    connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    resize(kWindowWidth, kWindowHeight);
+}
+
+bool HelpWindow::HasTopic(const QString& topic) {
+    return IsTopicName(topic) && QFile::exists(kTopicRoot + topic + kTopicSuffix);
+}
+
+QString HelpWindow::TopicText(const QString& topic) {
+    if (!HasTopic(topic)) return {};
+    QFile file(kTopicRoot + topic + kTopicSuffix);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+bool HelpWindow::ShowTopic(const QString& topic) {
+    const bool found = HasTopic(topic);
+    const QString shown = found ? topic : QLatin1String(kContentsTopic);
+    browser_->setSource(TopicUrl(shown), QTextDocument::MarkdownResource);
+    show();
+    raise();
+    activateWindow();
+    return found;
+}
+
+QString HelpWindow::CurrentTopic() const {
+    const QString path = browser_->source().path();
+    if (path.isEmpty()) return {};
+    return QFileInfo(path).completeBaseName();
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+// The help window: one top-level window that shows the program's help topics, Markdown files compiled
+// into the program under :/zov/help/ ("<topic>.md"; "contents" links them into the user's manual).
+//
+// Ownership: the caller owns the window (the viewer's application object keeps one for the run); the
+// browser inside belongs to it. A topic that does not exist shows the contents page instead.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QTextBrowser;
+class QPushButton;
+
+namespace platform {
+
+class HelpWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr const char* kContentsTopic = "contents";
+
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    // Shows and raises the window on a topic; false (contents shown) when there is no such topic.
+    bool ShowTopic(const QString& topic);
+    // The topic on show ("" before the first), taken from the page the user has followed links to.
+    QString CurrentTopic() const;
+    QTextBrowser* Browser() const { return browser_; }
+
+    // Whether a topic of that name is compiled in, and its Markdown text (empty when none).
+    static bool HasTopic(const QString& topic);
+    static QString TopicText(const QString& topic);
+
+private:
+    QTextBrowser* browser_;
+    QPushButton* back_;
+};
+
+}  // namespace platform
