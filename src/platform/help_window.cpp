@@ -28,11 +28,22 @@ QUrl TopicUrl(const QString& topic) {
     return QUrl(QStringLiteral("qrc") + kTopicRoot + topic + kTopicSuffix);
 }
 
+// Serves the compiled-in topics only: a page from a help file can name no file or address.
+class TopicBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QUrl url = source().resolved(name);
+        if (url.scheme() != QLatin1String("qrc") || !url.path().startsWith(kTopicRoot.mid(1))) return {};
+        return QTextBrowser::loadResource(type, url);
+    }
+};
+
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
-      browser_(new QTextBrowser(this)),
+      browser_(new TopicBrowser(this)),
       back_(new QPushButton(tr("&Back"), this)) {
     setWindowTitle(tr("Help"));
     setObjectName(QStringLiteral("helpWindow"));
@@ -70,11 +81,25 @@ QString HelpWindow::TopicText(const QString& topic) {
 bool HelpWindow::ShowTopic(const QString& topic) {
     const bool found = HasTopic(topic);
     const QString shown = found ? topic : QLatin1String(kContentsTopic);
+    browser_->setOpenLinks(true);
     browser_->setSource(TopicUrl(shown), QTextDocument::MarkdownResource);
     show();
     raise();
     activateWindow();
     return found;
+}
+
+void HelpWindow::ShowPage(const QString& title, const QString& markdown) {
+    browser_->setOpenLinks(false);
+    browser_->setSource(QUrl());
+    browser_->clearHistory();
+    browser_->document()->setMarkdown(markdown,
+                                      QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub) |
+                                          QTextDocument::MarkdownNoHTML);
+    setWindowTitle(title);
+    show();
+    raise();
+    activateWindow();
 }
 
 QString HelpWindow::CurrentTopic() const {

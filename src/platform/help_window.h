@@ -2,7 +2,8 @@
 // into the program under :/zov/help/ ("<topic>.md"; "contents" links them into the user's manual).
 //
 // Ownership: the caller owns the window (the viewer's application object keeps one for the run); the
-// browser inside belongs to it. A topic that does not exist shows the contents page instead.
+// browser inside belongs to it. A topic that does not exist shows the contents page instead. The browser
+// loads nothing but the compiled-in topics.
 #pragma once
 
 #include <QString>
@@ -23,6 +24,8 @@ public:
 
     // Shows and raises the window on a topic; false (contents shown) when there is no such topic.
     bool ShowTopic(const QString& topic);
+    // Shows a page of a help file (Markdown) under a title; its links and pictures lead nowhere.
+    void ShowPage(const QString& title, const QString& markdown);
     // The topic on show ("" before the first), taken from the page the user has followed links to.
     QString CurrentTopic() const;
     QTextBrowser* Browser() const { return browser_; }

@@ -7,6 +7,8 @@
 #include "data/user_list_dlg.h"
 #include "documents/annotation/annotate_line_dlg.h"
 #include "documents/annotation/annotation_dlg.h"
+#include "documents/article/article_list_dlg.h"
+#include "documents/article/article_search_dlg.h"
 #include "documents/article/article_view.h"
 #include "documents/figure/figure_commands.h"
 #include "documents/print/article_print_dlg.h"
@@ -44,6 +46,9 @@ constexpr HelpTopicEntry kTopics[] = {
     {CSectionsDialog::kHelpContext, "sections"},
     {CArticleView::kHelpContext, "article"},
     {CArticleView::kLinkedHelpContext, "article"},
+    {CArticleSearchDlg::kHelpContext, "article"},
+    {CArticleListDlg::kHeadingListHelpContext, "article"},
+    {CArticleListDlg::kTableListHelpContext, "article"},
     {kFigureWindowHelp, "figure_window"},
     {kPanWindowHelp, "figure_window"},
     {kFigureSettingsHelp, "figure_window"},
@@ -74,6 +79,7 @@ constexpr HelpTopicEntry kTopics[] = {
 // Contexts that two classes share are listed once; these must agree with the entries above.
 static_assert(CPromIdDialog::kHelpContext == CPromSelectionDlg::kHelpContext);
 static_assert(CAnnotateLineDlg::kHelpContext == CAnnotationDlg::kHelpContext);
+static_assert(CArticleListDlg::kFigureListHelpContext == kFigureWindowHelp);
 
 }  // namespace
 

@@ -206,7 +206,8 @@ bool CMainFrame::OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam, 
 void CMainFrame::OnCommand(unsigned command) {
     if (OnSetupCommand(command) || OnScantoolCommand(command) || OnArticleCommand(command) ||
         OnLinkCommand(command) || OnLookupCommand(command) || OnNotesCommand(command) ||
-        OnPrintCommand(command) || OnSearchCommand(command) || OnFamilyCommand(command))
+        OnPrintCommand(command) || OnSearchCommand(command) || OnFamilyCommand(command) ||
+        OnLumenarCommand(command))
         return;
     switch (command) {
         case kCmdExitProgram:

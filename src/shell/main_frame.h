@@ -288,6 +288,11 @@ private:
     void OnPrint();
     void OnPrintPromInformation();
 
+    // The Lumenar help and advertiser commands (main_frame_lumenar.cpp).
+    bool OnLumenarCommand(unsigned command);
+    void OpenLumenarHelp();
+    void OpenAdvertiserHelp(int n);
+
     // Search, article history and the article lists (main_frame_search.cpp, main_frame_history.cpp).
     bool OnSearchCommand(unsigned command);
     void ShowArticleList(int type);

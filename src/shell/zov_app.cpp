@@ -10,6 +10,8 @@
 #include "data/product_family.h"
 #include "data/product_list.h"
 #include "documents/figure/figure_template.h"
+#include "platform/dos_path.h"
+#include "platform/help_file.h"
 #include "platform/help_window.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
@@ -134,11 +136,29 @@ void CZovApp::ShowHelp(uint32_t context, const QString& topic) {
         platform::MessageBox(frame_.get(), QStringLiteral("Help ID = %1 (decimal)").arg(context),
                              ProgramTitle(), platform::MB_OK);
     }
-    if (!helpWindow_) {
-        helpWindow_ = std::make_unique<platform::HelpWindow>();
-        helpWindow_->setWindowTitle(ProgramTitle() + QStringLiteral(" Help"));
+    platform::HelpWindow& window = EnsureHelpWindow();
+    window.setWindowTitle(ProgramTitle() + QStringLiteral(" Help"));
+    window.ShowTopic(topic);
+}
+
+platform::HelpWindow& CZovApp::EnsureHelpWindow() {
+    if (!helpWindow_) helpWindow_ = std::make_unique<platform::HelpWindow>();
+    return *helpWindow_;
+}
+
+bool CZovApp::ShowHelpFile(const QString& dosPath, int context) {
+    const platform::HelpPage page = platform::ReadHelpPage(dosPath, context);
+    const QString name = platform::DosFileName(dosPath);
+    if (page.status == platform::HelpFileStatus::OtherFormat) {
+        platform::MessageBox(
+            frame_.get(),
+            QStringLiteral("%1 is a help file in a format that this program cannot show.").arg(name),
+            ProgramTitle(), platform::MB_OK | platform::MB_ICONINFORMATION);
+        return false;
     }
-    helpWindow_->ShowTopic(topic);
+    if (page.status != platform::HelpFileStatus::Shown) return false;
+    EnsureHelpWindow().ShowPage(ProgramTitle() + QStringLiteral(" Help - ") + name, page.markdown);
+    return true;
 }
 
 int CZovApp::ExitInstance() {

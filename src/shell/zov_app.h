@@ -55,6 +55,9 @@ public:
     // Help opens the help window on the context's topic; Help Index on the contents page.
     void OnHelp();
     void OnHelpIndex();
+    // Shows the index (context 0) or a topic of one of our help files; false when there is no such file
+    // or topic, and for a file of another format, which gets a plain message.
+    bool ShowHelpFile(const QString& dosPath, int context);
     // The help window, null until help is first asked for.
     platform::HelpWindow* HelpWindow() const { return helpWindow_.get(); }
     // The same, handed to dialogs: a dialog names its context by kind and number (kind 2 with a
@@ -79,6 +82,7 @@ private:
     bool LoadProductLibrary(const QString& programPath);
     bool MakeTitleWindow();
     void ShowHelp(uint32_t context, const QString& topic);
+    platform::HelpWindow& EnsureHelpWindow();
 
     // The record manager's binding, for the whole run.
     CBtrieveApi btrieve_;

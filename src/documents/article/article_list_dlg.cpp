@@ -44,11 +44,11 @@ struct TypeFacts {
 TypeFacts FactsOf(CArticleListDlg::Type type) {
     switch (type) {
         case CArticleListDlg::kFigures:
-            return {kFigureListKey, 17, "Figure List", 66242};
+            return {kFigureListKey, 17, "Figure List", CArticleListDlg::kFigureListHelpContext};
         case CArticleListDlg::kTables:
-            return {kTableListKey, 18, "Tables List", 66247};
+            return {kTableListKey, 18, "Tables List", CArticleListDlg::kTableListHelpContext};
         default:
-            return {kHeadingListKey, 16, "Heading List", 66243};
+            return {kHeadingListKey, 16, "Heading List", CArticleListDlg::kHeadingListHelpContext};
     }
 }
 

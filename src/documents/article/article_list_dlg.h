@@ -30,6 +30,10 @@ class CArticleListDlg : public CScalingDialog {
 public:
     static constexpr int kTemplateId = 120;
     enum Type : uint16_t { kFigures = 0, kHeadingsExpanded = 1, kHeadingsCollapsed = 2, kTables = 3 };
+    // The figure list shares the figure window's help.
+    static constexpr uint32_t kFigureListHelpContext = 66242;
+    static constexpr uint32_t kHeadingListHelpContext = 66243;
+    static constexpr uint32_t kTableListHelpContext = 66247;
 
     CArticleListDlg(Type type, CArticleView* view, QWidget* parent);
     ~CArticleListDlg() override;

@@ -7,11 +7,7 @@
 #include "shared/shell_link.h"
 #include "ui_article_search_dlg.h"
 
-namespace {
-
-constexpr uint32_t kDialogHelpBase = 0x20000;
-
-}  // namespace
+namespace {}  // namespace
 
 CArticleSearchDlg::CArticleSearchDlg(QWidget* view, QStringList* history, CArticleSet* set)
     : CScalingDialog(g_pScreenScaler, kTemplateId, view),
@@ -49,7 +45,7 @@ bool CArticleSearchDlg::OnInitDialog() {
     changed_ = false;
     ui_->searchAllCheck->setEnabled(set_ && set_->IsSearchAllAllowed());
     UpdateOk();
-    if (ShellLink* shell = Shell()) shell->SetHelpContext(kDialogHelpBase + kTemplateId);
+    if (ShellLink* shell = Shell()) shell->SetHelpContext(kHelpContext);
     combo->setFocus();
     return result;
 }

@@ -23,6 +23,7 @@ class CArticleSearchDlg : public CScalingDialog {
 
 public:
     static constexpr int kTemplateId = 9000;
+    static constexpr uint32_t kHelpContext = 0x20000 + kTemplateId;
     static constexpr int kPhraseLength = 40;
 
     CArticleSearchDlg(QWidget* view, QStringList* history, CArticleSet* set);
