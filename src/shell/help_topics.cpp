@@ -30,6 +30,7 @@
 #include "screens/vehicle/pick.h"
 #include "shared/browse_dir_dlg.h"
 #include "shared/error_report_prefs_dlg.h"
+#include "shell/add_products_dlg.h"
 #include "shell/company_info_dlg.h"
 
 namespace {
@@ -74,6 +75,7 @@ constexpr HelpTopicEntry kTopics[] = {
     {DialogContext(CErrorReportPrefsDlg::kTemplateId), "error_reports"},
     {DialogContext(CUserListDlg::kTemplateId), "user_list"},
     {CCompanyInfoDlg::kHelpContext, "company_info"},
+    {DialogContext(CAddProductsDlg::kTemplateId), "add_products"},
 };
 
 // Contexts that two classes share are listed once; these must agree with the entries above.
