@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QMainWindow>
 #include <QProcess>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -76,7 +75,6 @@ int BareChild(int argc, char** argv) {
     QMainWindow window;
     auto* centre = new QWidget(&window);
     window.setCentralWidget(centre);
-    window.statusBar()->showMessage(QStringLiteral("Ready"));
     centre->installEventFilter(&painted);
     window.showMaximized();
     return QApplication::exec();
