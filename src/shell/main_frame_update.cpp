@@ -99,7 +99,9 @@ bool CMainFrame::IsCommandHandled(unsigned command) const {
         default:
             return IsLookupCommand(command) || IsPrintCommand(command) ||
                    (command >= kCmdFirstSaveVehicle && command <= kCmdLastSaveVehicle) ||
-                   (command >= kCmdFirstArticleHistory && command <= kCmdLastArticleHistory);
+                   (command >= kCmdFirstArticleHistory && command <= kCmdLastArticleHistory) ||
+                   command == kCmdLumenarHelp ||
+                   (command >= kCmdFirstAdvertiser && command <= kCmdLastAdvertiser);
     }
 }
 

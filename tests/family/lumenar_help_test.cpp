@@ -83,6 +83,10 @@ TEST_F(LumenarCommands, AdvertiserAndLumenarHelpOpenTheirFilesFromTheLumenarDire
     Ini(QStringLiteral("C:\\ZOV\\ADVERT.INI"), "Advertiser", "Advertiser2", "..\\..\\ZOV\\ZOV,Elsewhere");
     Write(QStringLiteral("D:\\LUMENAR\\PARTSCAT.HLP"), kHelpText);
 
+    // The menus offer the items enabled.
+    EXPECT_EQ(Frame().StateOfCommand(shell::kCmdFirstAdvertiser), CMainFrame::CommandState::Enabled);
+    EXPECT_EQ(Frame().StateOfCommand(shell::kCmdLumenarHelp), CMainFrame::CommandState::Enabled);
+
     platform::PostCommand(&Frame(), shell::kCmdFirstAdvertiser);
     ASSERT_TRUE(testing_support::WaitUntil([this] { return !Shown().isEmpty(); }));
     EXPECT_TRUE(Shown().startsWith(QStringLiteral("Parts catalogue"))) << Shown().toStdString();
