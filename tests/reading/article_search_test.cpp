@@ -161,12 +161,23 @@ TEST_F(ArticleSearchTest, CancelInTheSearchingBoxReturnsToWhereTheSearchBegan) {
     view->GoToLine(100, false);
     view->GetArticleSet()->SetSearchAll(true);
 
+    // Articles without the phrase go by one to a pass of the event loop: the box is looked for
+    // and cancelled from within the loop, while the search still runs.
+    bool disabled = false;
+    bool clicked = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (clicked || !view->AbortBox()) return;
+        disabled = !view->isEnabled();
+        if (auto* cancel = view->AbortBox()->findChild<QPushButton*>("cancelButton")) {
+            clicked = true;
+            cancel->click();
+        }
+    });
+    watcher.start(0);
     view->OnSearchAgain();
-    ASSERT_TRUE(testing_support::WaitUntil([this] { return view->AbortBox() != nullptr; }));
-    EXPECT_FALSE(view->isEnabled());
-    QPushButton* cancel = view->AbortBox()->findChild<QPushButton*>("cancelButton");
-    ASSERT_NE(cancel, nullptr);
-    cancel->click();
+    ASSERT_TRUE(testing_support::WaitUntil([&] { return clicked; }));
+    EXPECT_TRUE(disabled);
     ASSERT_TRUE(testing_support::WaitUntil([this] { return !view->IsSearching(); }, 20000));
     EXPECT_EQ(Shown(), QStringList{"Search aborted."});
     EXPECT_EQ(document->ArticleName(), "ART0.A");

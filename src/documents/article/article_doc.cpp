@@ -45,7 +45,7 @@ CArticleDoc::CArticleDoc(const QString& articleName, std::unique_ptr<ArticleDisc
 
 CArticleDoc::~CArticleDoc() = default;
 
-bool CArticleDoc::OnOpenDocument(const QString& articleName) {
+std::optional<ArticleFileChoice> CArticleDoc::LocateArticle(const QString& articleName) {
     openState_ = kArticleNotOpen;
     closedForLink_ = false;
     ResetCache(0);
@@ -58,19 +58,22 @@ bool CArticleDoc::OnOpenDocument(const QString& articleName) {
     articleName_ = articleName;
 
     const QChar letter = ArticleDiscLetter(articleName, g_nDataSetMask, g_nVehicleDataSets);
-    if (letter.isNull()) return false;
+    if (letter.isNull()) return std::nullopt;
     discLetter_ = letter;
     const uint8_t disc = ArticleDiscNumber(letter);
     const int answer = discs_->EnsureProductDisc(disc);
     if (answer == kDiscRefused) openState_ = kArticleDiscRefused;
-    if (answer != kDiscPresent || !discs_->IsDataAvailable(disc)) return false;
+    if (answer != kDiscPresent || !discs_->IsDataAvailable(disc)) return std::nullopt;
 
     basePath_ = ArticleBasePath(discs_->TextPath(), articleName);
-    const std::optional<ArticleFileChoice> file = FindArticleFile(basePath_);
-    if (!file) {
-        ReportError(kCannotAccessFile, kSourceProgram, MissingArticleMessage(basePath_), ZOV_HERE);
-        return false;
-    }
+    std::optional<ArticleFileChoice> file = FindArticleFile(basePath_);
+    if (!file) ReportError(kCannotAccessFile, kSourceProgram, MissingArticleMessage(basePath_), ZOV_HERE);
+    return file;
+}
+
+bool CArticleDoc::OnOpenDocument(const QString& articleName) {
+    const std::optional<ArticleFileChoice> file = LocateArticle(articleName);
+    if (!file) return false;
     if (!PrepareWorkingCopy(file->path, file->compressed, &workingCopy_)) return false;
 
     // Without a loaded binding every call would answer 0 without being made.

@@ -13,15 +13,18 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QChar>
 #include <QObject>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "documents/article/article_discs.h"
 #include "documents/article/article_line.h"
+#include "documents/article/article_name.h"
 #include "documents/article/article_records.h"
 #include "documents/article/page_index.h"
 #include "documents/article/stored_position.h"
@@ -48,6 +51,17 @@ public:
 
     // Opens an article, also again on the same document (Previous and Next Article). True on success.
     bool OnOpenDocument(const QString& articleName);
+    // What a search across articles learns of an article before it opens it.
+    enum class PhraseProbe {
+        kAbsent,        // no line holds the phrase: the article need not be opened
+        kOpenToSearch,  // a line holds it, or the file is one that only the ordinary open can judge
+        kFailed,        // the article cannot be opened: reported, open state as a failed open leaves it
+    };
+    // Searches the article's line records for the phrase (upper-cased for a to z) as a search from
+    // its first line would, on a copy expanded into memory: no working copy is written. The disc and
+    // file checks and their reports are those of an open; an absent phrase counts the article as
+    // viewed, as opening it would. The document stays closed.
+    PhraseProbe ProbeForPhrase(const QString& articleName, QByteArrayView upperPhrase);
     // Closes the files, forgets the page index, the lists, the cache and the working copies made.
     void DeleteContents();
     // Asks every view of the document to lay itself out and draw again.
@@ -117,6 +131,9 @@ signals:
     void ViewsUpdated();
 
 private:
+    // The first part of an open: the state is cleared, the disc checked and the file found. None
+    // when that fails (reported).
+    std::optional<ArticleFileChoice> LocateArticle(const QString& articleName);
     bool PrepareWorkingCopy(const QString& articlePath, bool compressed, QString* workingCopy);
     bool ReadLineBound(uint8_t key, StoredPosition* position);
     bool WalkPages(StoredPosition first, StoredPosition last);

@@ -5,6 +5,7 @@
 #include "documents/article/article_records.h"
 #include "documents/article/inline_codes.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -37,6 +38,23 @@ bool MatchSearchLine(QByteArrayView text, QByteArrayView upperPhrase, int start,
         const char c = text[i];
         return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
     };
+
+    // Most lines hold no codes: their shown text is the text itself, column for column.
+    const bool plain = !std::any_of(
+        text.begin(), text.end(), [](char c) { return uint8_t(c) == kRunCode || uint8_t(c) == kSwitchCode; });
+    if (plain) {
+        visible->resize(length);
+        for (int i = 0; i < length; ++i)
+            (*visible)[i] = upper(i);
+        const qsizetype at = visible->indexOf(upperPhrase, start);
+        if (at < 0) return false;
+        match->startColumn = int(at);
+        const int end = int(at + upperPhrase.size() - 1);
+        match->endsLine = end >= length - 1;
+        match->endColumn = match->endsLine ? length - 1 : end;
+        match->nextHitColumn = match->startColumn;
+        return true;
+    }
 
     // The shown text and, for each shown character, its raw column. The buffers keep their storage.
     visible->resize(0);
@@ -107,16 +125,26 @@ void CArticleSearch::ReadLine() {
     if (next_ == start_) finished_ = true;
 }
 
+QByteArrayView SearchedLineText(QByteArrayView record, bool cut) {
+    if (record.size() < 2) return {};
+    const int textStart = LineTextStart(uint8_t(record[1]));
+    if (record.size() <= textStart) return {};
+    QByteArrayView text = record.sliced(textStart);
+    const qsizetype nul = text.indexOf('\0');
+    if (nul >= 0) text.truncate(nul);
+    if (cut)
+        text.truncate(std::min<qsizetype>(text.size(), std::max(0, CArticleSearch::kRecordCut - textStart)));
+    return text;
+}
+
 void CArticleSearch::LoadLine() {
     line_ = {};
     if (record_.size() < 2) return;
-    const int textStart = LineTextStart(uint8_t(record_[1]));
-    line_.prefixLength = textStart - 2;
-    if (record_.size() <= textStart) return;
-    line_.fullText = record_.mid(textStart);
-    const qsizetype nul = line_.fullText.indexOf('\0');
-    if (nul >= 0) line_.fullText.truncate(nul);
-    line_.text = line_.fullText.left(kRecordCut - textStart);
+    line_.prefixLength = LineTextStart(uint8_t(record_[1])) - 2;
+    const QByteArrayView full = SearchedLineText(record_, false);
+    if (full.isEmpty()) return;
+    line_.fullText = full.toByteArray();
+    line_.text = SearchedLineText(record_, true).toByteArray();
 }
 
 CArticleSearch::Step CArticleSearch::FindNextStep(int lines) {

@@ -33,6 +33,9 @@ bool MatchSearchLine(QByteArrayView text, QByteArrayView upperPhrase, int start,
                      QByteArray* visible, std::vector<int>* columns);
 // Upper case for the letters a to z only.
 QByteArray UpperAsciiLetters(QByteArrayView text);
+// The text of a line record that the search reads: from its type's text start to the first NUL,
+// and cut where the search stops reading a record when `cut` is set. Empty for a short record.
+QByteArrayView SearchedLineText(QByteArrayView record, bool cut);
 
 // The line under search: its text from its type's text start (cut where the search stops reading a
 // record), the same uncut for the marked text, and where the last hit lies in it.
@@ -86,6 +89,7 @@ public:
     uint16_t CurrentLine() const { return current_; }
     uint16_t StartLine() const { return start_; }
     const QByteArray& Phrase() const { return phrase_; }
+    const QByteArray& UpperPhrase() const { return upperPhrase_; }
 
     // The bytes of a line record that the search looks at.
     static constexpr int kRecordCut = 298;

@@ -200,7 +200,8 @@ private:
     void StartSearchLoop();
     void SearchStep();
     void ShowSearchHit();
-    enum class NextArticle { kOpened, kNone, kFailed };
+    // kSkipped: the next article does not hold the phrase and stays closed; the next step goes on.
+    enum class NextArticle { kOpened, kSkipped, kNone, kFailed };
     NextArticle SearchNextArticle(bool* aborted);
     void EndSearchWithoutHit(bool aborted);
     void FinishSearchCommand(bool aborted);
@@ -240,6 +241,7 @@ private:
     bool searching_ = false;
     bool continued_ = false;
     bool searchSwitched_ = false;  // the search across articles has opened another article
+    bool articleSkipped_ = false;  // the last step passed over an article without opening it
     int abortWaitSeconds_ = 5;
     QPointer<CAbortSearch> abortBox_;  // the view's; deleted by RecalcLayout
     QBasicTimer abortTimer_;

@@ -79,6 +79,7 @@ void CArticleView::NewSearchObject() {
 void CArticleView::StartSearchLoop() {
     searching_ = true;
     searchSwitched_ = false;
+    articleSkipped_ = false;
     viewport()->setCursor(Qt::WaitCursor);
     abortTimer_.start(std::max(0, abortWaitSeconds_) * kMillisecondsPerSecond, this);
     if (toolBar_) toolBar_->EnableAll(false);
@@ -109,16 +110,23 @@ void CArticleView::SearchStep() {
         searching_ = false;
         return FinishSearchCommand(false);
     }
-    const CArticleSearch::Step step = search_->FindNextStep(kLinesPerStep);
-    if (step == CArticleSearch::Step::kGoOn) return;
-    hitShown_ = step == CArticleSearch::Step::kFound;
-    if (hitShown_) return ShowSearchHit();
+    // After an article passed over, the search object still stands at the end of the one before.
+    if (!articleSkipped_) {
+        const CArticleSearch::Step step = search_->FindNextStep(kLinesPerStep);
+        if (step == CArticleSearch::Step::kGoOn) return;
+        hitShown_ = step == CArticleSearch::Step::kFound;
+        if (hitShown_) return ShowSearchHit();
+    }
+    articleSkipped_ = false;
 
     bool aborted = SearchAborted();
     if (!aborted && articleSet_ && articleSet_->IsSearchAll()) {
         switch (SearchNextArticle(&aborted)) {
             case NextArticle::kOpened:
                 return;  // the next step searches it
+            case NextArticle::kSkipped:
+                articleSkipped_ = true;
+                return;  // the next step goes on to the article after it
             case NextArticle::kFailed:
                 // The frame leaves the screen; the search ends without a message.
                 searchStepTimer_.stop();
@@ -144,8 +152,9 @@ void CArticleView::ShowSearchHit() {
     FinishSearchCommand(false);
 }
 
-// Steps the set on to the next article that is no carburettor specification and opens it; none
-// when the list has come round to the article where the search began, or the user cancelled.
+// Steps the set on to the next article that is no carburettor specification and opens it when it
+// may hold the phrase; none when the list has come round to the article where the search began, or
+// the user cancelled.
 CArticleView::NextArticle CArticleView::SearchNextArticle(bool* aborted) {
     do {
         articleSet_->AdvanceForSearch();
@@ -154,7 +163,17 @@ CArticleView::NextArticle CArticleView::SearchNextArticle(bool* aborted) {
     if (articleSet_->HasWrapped() || *aborted) return NextArticle::kNone;
     document_->DeleteContents();
     searchSwitched_ = true;
-    if (!document_->OnOpenDocument(articleSet_->GetCurrentFileName())) {
+    const QString name = articleSet_->GetCurrentFileName();
+    switch (document_->ProbeForPhrase(name, search_->UpperPhrase())) {
+        case CArticleDoc::PhraseProbe::kAbsent:
+            return NextArticle::kSkipped;
+        case CArticleDoc::PhraseProbe::kFailed:
+            LeaveOnFailedOpen();
+            return NextArticle::kFailed;
+        case CArticleDoc::PhraseProbe::kOpenToSearch:
+            break;
+    }
+    if (!document_->OnOpenDocument(name)) {
         LeaveOnFailedOpen();
         return NextArticle::kFailed;
     }
