@@ -119,3 +119,12 @@ void CScantoolChartView::DrawCurrentFrameLine(QPainter& painter, const QRect& r,
     painter.setPen(QPen(Qt::white, 1));
     painter.drawLine(x, top, x, bottom + kAxisBottomGap);
 }
+
+void CScantoolChartView::RefreshAlongTrace() {
+    CScantoolInterface* link = Interface();
+    if (link->IsRealTime())
+        SetFrameCaption(link->GetFirstValidFrame(), link->GetLastFrame());
+    else
+        SetFrameCaption(link->CurrentFrame(), FrameCount());
+    ShowValues();
+}

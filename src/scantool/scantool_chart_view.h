@@ -57,6 +57,9 @@ protected:
     void DrawTraceLine(QPainter& painter, const ScantoolTrace& trace, const QRect& r, int half) const;
     void DrawCurrentFrameLine(QPainter& painter, const QRect& r, int half) const;
     int HeldFrameCount() const;
+    // The caption and values of the views that plot every frame: in real time the caption shows how
+    // far the buffer has filled, otherwise the current frame.
+    void RefreshAlongTrace();
 
 private:
     bool chartsShown_ = false;

@@ -28,16 +28,6 @@ CScantoolLineView::CScantoolLineView(CScantoolInterface* link, const QRect& fitR
 
 CScantoolLineView::~CScantoolLineView() = default;
 
-void CScantoolLineView::Refresh() {
-    CScantoolInterface* link = Interface();
-    // In real time the caption shows how far the buffer has filled.
-    if (link->IsRealTime())
-        SetFrameCaption(link->GetFirstValidFrame(), link->GetLastFrame());
-    else
-        SetFrameCaption(link->CurrentFrame(), FrameCount());
-    ShowValues();
-}
-
 void CScantoolLineView::DrawChart(QPainter& painter, int slot, const QRect& r, const QColor& colour,
                                   const QFont& font, int dpiX) {
     const ScantoolTrace* trace = Interface()->Trace(slot);

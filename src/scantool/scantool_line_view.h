@@ -23,7 +23,7 @@ public:
     // One chart of a slot into a rectangle; dpiX gives the half-inch label column.
     void DrawChart(QPainter& painter, int slot, const QRect& r, const QColor& colour, const QFont& font,
                    int dpiX);
-    void Refresh() override;
+    void Refresh() override { RefreshAlongTrace(); }
 
 protected:
     void DrawOnScreen(QPainter& painter) override;

@@ -35,15 +35,6 @@ CScantoolOverlapView::CScantoolOverlapView(CScantoolInterface* link, const QRect
 
 CScantoolOverlapView::~CScantoolOverlapView() = default;
 
-void CScantoolOverlapView::Refresh() {
-    CScantoolInterface* link = Interface();
-    if (link->IsRealTime())
-        SetFrameCaption(link->GetFirstValidFrame(), link->GetLastFrame());
-    else
-        SetFrameCaption(link->CurrentFrame(), FrameCount());
-    ShowValues();
-}
-
 void CScantoolOverlapView::DrawChart(QPainter& painter, const QRect& r, const QFont& font, bool print,
                                      int dpiX) {
     if (!Interface()->Trace(0)) return;

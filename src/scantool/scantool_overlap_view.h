@@ -23,7 +23,7 @@ public:
     // The four slots into one rectangle; on paper black in the slots' pen styles.
     void DrawChart(QPainter& painter, const QRect& r, const QFont& font, bool print, int dpiX);
     void DrawLegend(ScantoolPrintPlace& place);
-    void Refresh() override;
+    void Refresh() override { RefreshAlongTrace(); }
 
 protected:
     void DrawOnScreen(QPainter& painter) override;
