@@ -14,6 +14,7 @@
 #include "data/vehicle_lists.h"
 #include "documents/article/article_view.h"
 #include "lookup_screen_fixture.h"
+#include "running_program_fixture.h"
 #include "screens/bulletin/filter_titles_dlg.h"
 #include "screens/bulletin/tsb_titles_dlg.h"
 #include "screens/prom/prom_dlg3.h"
@@ -25,37 +26,13 @@
 #include "shell/main_frame.h"
 #include "shell/shell_ids.h"
 #include "shell/zov_app.h"
-#include "shell_fixture.h"
 
 namespace {
 
 using namespace shell;
 
-class FrameLookupsTest : public ShellFixture {
+class FrameLookupsTest : public RunningProgramFixture {
 protected:
-    void SetUp() override {
-        ShellFixture::SetUp();
-        app = std::make_unique<CZovApp>();
-        ASSERT_TRUE(app->InitInstance()) << BoxTexts().join(u'|').toStdString();
-        Settle();
-    }
-    void TearDown() override {
-        if (app) app->ExitInstance();
-        app.reset();
-        g_currentVehicle = {};
-        g_navigationState = {};
-        ShellFixture::TearDown();
-    }
-    CMainFrame& Frame() const { return *app->MainFrame(); }
-
-    template <typename Screen>
-    Screen* WaitForScreen() {
-        EXPECT_TRUE(testing_support::WaitUntil([this] {
-            return qobject_cast<Screen*>(Frame().CurrentScreen());
-        })) << "current screen: "
-            << (Frame().CurrentScreen() ? Frame().CurrentScreen()->metaObject()->className() : "none");
-        return qobject_cast<Screen*>(Frame().CurrentScreen());
-    }
     // The 2.0L sedan of that year chosen, with its bulletin category.
     static void ChooseTellus(uint8_t yearCode, const char* year) {
         CurrentVehicle& vehicle = g_currentVehicle;
@@ -79,8 +56,6 @@ protected:
                           list->visualItemRect(list->item(row)).center());
     }
     void Post(unsigned command) { platform::PostCommand(&Frame(), command); }
-
-    std::unique_ptr<CZovApp> app;
 };
 
 TEST_F(FrameLookupsTest, BulletinBySymptomAndSystemOpenedAndBackToTheSameTitle) {

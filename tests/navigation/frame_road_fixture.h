@@ -18,6 +18,7 @@
 #include "documents/article/article_doc.h"
 #include "documents/article/article_tool_bar.h"
 #include "documents/article/article_view.h"
+#include "running_program_fixture.h"
 #include "screens/sections/category.h"
 #include "screens/sections/sections_dialog.h"
 #include "screens/vehicle/pick.h"
@@ -27,60 +28,9 @@
 #include "shell/main_frame.h"
 #include "shell/shell_ids.h"
 #include "shell/zov_app.h"
-#include "shell_fixture.h"
 
-constexpr uint8_t kYear1995 = 3;
-constexpr uint8_t kHarlan = 1;
-constexpr uint16_t kTellusSedan = 101;
-constexpr int kCategoryButtons = 25;
-
-class FrameRoadTest : public ShellFixture {
+class FrameRoadTest : public RunningProgramFixture {
 protected:
-    void SetUp() override {
-        ShellFixture::SetUp();
-        app = std::make_unique<CZovApp>();
-        ASSERT_TRUE(app->InitInstance()) << BoxTexts().join(u'|').toStdString();
-        Settle();
-    }
-
-    void TearDown() override {
-        if (app) app->ExitInstance();
-        app.reset();
-        g_currentVehicle = {};
-        g_navigationState = {};
-        ShellFixture::TearDown();
-    }
-
-    CMainFrame& Frame() const { return *app->MainFrame(); }
-
-    template <typename Screen>
-    Screen* WaitForScreen() {
-        EXPECT_TRUE(testing_support::WaitUntil([this] {
-            return qobject_cast<Screen*>(Frame().CurrentScreen());
-        })) << "current screen: "
-            << (Frame().CurrentScreen() ? Frame().CurrentScreen()->metaObject()->className() : "none");
-        return qobject_cast<Screen*>(Frame().CurrentScreen());
-    }
-
-    // What the vehicle selection screen leaves when its vehicle is accepted.
-    static bool ChooseTellus() {
-        CurrentVehicle& vehicle = g_currentVehicle;
-        vehicle.yearCode = kYear1995;
-        vehicle.makeCode = kHarlan;
-        vehicle.modelCode = VehicleCode::fromValue(kTellusSedan);
-        vehicle.modelGroupCode = VehicleCode::fromValue(kTellusSedan);
-        vehicle.yearName = QStringLiteral("1995");
-        vehicle.makeName = QStringLiteral("HARLAN");
-        vehicle.modelName = QStringLiteral("TELLUS 2.0L SEDAN");
-        return SelectVehicle(false) == 1;
-    }
-
-    static void ClickRow(QListWidget* list, int row) {
-        ASSERT_GT(list->count(), row);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
-    }
-
     CCategory* ToCategories() {
         platform::PostCommand(&Frame(), shell::kCmdSelectVehicle);
         if (!WaitForScreen<CPick>() || !ChooseTellus()) return nullptr;
@@ -111,6 +61,4 @@ protected:
         ClickRow(titles, 0);
         return WaitForScreen<CArticleView>();
     }
-
-    std::unique_ptr<CZovApp> app;
 };

@@ -51,7 +51,7 @@ bool RunTool(const QString& program, const QStringList& arguments, const QProces
 class ProgramWalkTest : public testing::Test {
 protected:
     void SetUp() override {
-        for (const char* tool : {"Xvfb", "openbox", "xdotool"})
+        for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop"})
             if (Tool(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
         home_ = testing_support::Home() + QStringLiteral("/walk");
         QDir(home_).removeRecursively();
@@ -90,6 +90,20 @@ protected:
         openbox_.setProcessEnvironment(env_);
         openbox_.start(Tool("openbox"), {});
         ASSERT_TRUE(openbox_.waitForStarted());
+        // A window shown before the window manager has taken the screen may never be mapped as one.
+        QDeadlineTimer managed(kStartMs);
+        while (!Xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                    .contains("window id") &&
+               !managed.hasExpired())
+            QThread::msleep(kPollMs);
+    }
+
+    QString Xprop(const QStringList& arguments) {
+        QProcess process;
+        process.setProcessEnvironment(env_);
+        process.start(Tool("xprop"), arguments);
+        process.waitForFinished(10000);
+        return QString::fromLocal8Bit(process.readAllStandardOutput());
     }
 
     QString Xdotool(const QStringList& arguments) {

@@ -13,6 +13,7 @@
 #include "data/navigation_state.h"
 #include "documents/article/article_doc.h"
 #include "documents/article/article_view.h"
+#include "running_program_fixture.h"
 #include "screens/sections/category.h"
 #include "screens/sections/sections_dialog.h"
 #include "screens/vehicle/pick.h"
@@ -21,39 +22,9 @@
 #include "shell/main_frame.h"
 #include "shell/shell_ids.h"
 #include "shell/zov_app.h"
-#include "shell_fixture.h"
 
-class ArticleFrameFixture : public ShellFixture {
+class ArticleFrameFixture : public RunningProgramFixture {
 protected:
-    static constexpr uint8_t kYear1995 = 3;
-    static constexpr uint8_t kHarlan = 1;
-    static constexpr uint16_t kTellusSedan = 101;
-    static constexpr int kCategoryButtons = 25;
-
-    void SetUp() override {
-        ShellFixture::SetUp();
-        app = std::make_unique<CZovApp>();
-        ASSERT_TRUE(app->InitInstance()) << BoxTexts().join(u'|').toStdString();
-        Settle();
-    }
-
-    void TearDown() override {
-        if (app) app->ExitInstance();
-        app.reset();
-        g_currentVehicle = {};
-        g_navigationState = {};
-        ShellFixture::TearDown();
-    }
-
-    CMainFrame& Frame() const { return *app->MainFrame(); }
-
-    template <typename Screen>
-    Screen* WaitForScreen() {
-        EXPECT_TRUE(
-            testing_support::WaitUntil([this] { return qobject_cast<Screen*>(Frame().CurrentScreen()); }));
-        return qobject_cast<Screen*>(Frame().CurrentScreen());
-    }
-
     // The article view once a new one (not `old`) is the current screen.
     CArticleView* WaitForNewArticle(const CArticleView* old) {
         EXPECT_TRUE(testing_support::WaitUntil([this, old] {
@@ -62,24 +33,6 @@ protected:
         }));
         Settle();
         return qobject_cast<CArticleView*>(Frame().CurrentScreen());
-    }
-
-    static bool ChooseTellus() {
-        CurrentVehicle& vehicle = g_currentVehicle;
-        vehicle.yearCode = kYear1995;
-        vehicle.makeCode = kHarlan;
-        vehicle.modelCode = VehicleCode::fromValue(kTellusSedan);
-        vehicle.modelGroupCode = VehicleCode::fromValue(kTellusSedan);
-        vehicle.yearName = QStringLiteral("1995");
-        vehicle.makeName = QStringLiteral("HARLAN");
-        vehicle.modelName = QStringLiteral("TELLUS 2.0L SEDAN");
-        return SelectVehicle(false) == 1;
-    }
-
-    static void ClickRow(QListWidget* list, int row) {
-        ASSERT_GT(list->count(), row);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
     }
 
     // Title `row` of the first section of the engine.
@@ -106,6 +59,4 @@ protected:
         Settle();
         return view;
     }
-
-    std::unique_ptr<CZovApp> app;
 };
