@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -19,7 +20,9 @@ namespace {
 
 constexpr int kStartMs = 20000;
 constexpr int kStepMs = 15000;
-constexpr int kSettleMs = 2000;
+constexpr int kSettleMs = 6000;
+constexpr int kStillMs = 800;
+constexpr int kMenuMs = 3000;
 constexpr int kPollMs = 150;
 constexpr int kExitMs = 15000;
 // Rows at the bottom of the screen that hold the status bar, which keeps the last vehicle.
@@ -122,33 +125,49 @@ protected:
     }
 
     // Waits until the screen differs from `before`, then until it holds still (or the settle time is up).
-    bool WaitForChange(const QImage& before, QImage* after) {
-        QDeadlineTimer deadline(kStepMs);
+    bool WaitForChange(const QImage& before, QImage* after, int waitMs = kStepMs) {
+        QDeadlineTimer deadline(waitMs);
         QImage now;
         do {
             QThread::msleep(kPollMs);
             now = Grab();
         } while ((now.isNull() || now == before) && !deadline.hasExpired());
         if (now.isNull() || now == before) return false;
+        // A screen can paint in stages (a list filled from a posted message after the screen shows), so the
+        // picture counts as settled only once it has held still for a while, not at the first equal pair.
         QDeadlineTimer settle(kSettleMs);
-        for (QImage next = Grab(); next != now && !settle.hasExpired(); next = Grab())
-            now = next;
+        QElapsedTimer still;
+        still.start();
+        while (still.elapsed() < kStillMs && !settle.hasExpired()) {
+            QThread::msleep(kPollMs);
+            const QImage next = Grab();
+            if (!next.isNull() && next != now) {
+                now = next;
+                still.restart();
+            }
+        }
         *after = now;
         return true;
     }
 
-    // Keys sent to the focused window, one xdotool call per group so that each is handled in turn.
+    // Keys sent to the focused window, one xdotool call per group. A group before the last one usually opens
+    // a menu: the next group is sent once that change has been painted (or after a short wait when the group
+    // changes nothing that shows), so that a key never reaches a menu that a loaded machine has not opened
+    // yet.
     void Step(const char* what, const QList<QStringList>& keyGroups) {
         SCOPED_TRACE(what);
         ASSERT_EQ(zov_->state(), QProcess::Running) << "the program ended";
-        for (const QStringList& keys : keyGroups) {
+        for (qsizetype group = 0; group < keyGroups.size(); ++group) {
             Xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} +
-                    keys);
-            QThread::msleep(200);
+                    keyGroups[group]);
+            QImage after;
+            const bool last = group + 1 == keyGroups.size();
+            const bool changed = WaitForChange(screen_, &after, last ? kStepMs : kMenuMs);
+            if (last) {
+                ASSERT_TRUE(changed) << what << ": the screen did not change";
+            }
+            if (changed) screen_ = after;
         }
-        QImage after;
-        ASSERT_TRUE(WaitForChange(screen_, &after)) << what << ": the screen did not change";
-        screen_ = after;
     }
 
     bool FileHolds(const QString& relative, const QString& text) const {
