@@ -32,11 +32,6 @@ void Report(uint32_t number, const QString& message, int line) {
     ReportError(number, kSourceProgram, message, line, kModule, BuildStamp());
 }
 
-QString ResourceLibraryName() {
-    const platform::ResourceLibrary* library = ProductLibrary();
-    return library ? platform::DosFileName(library->fileName()) : QString();
-}
-
 }  // namespace
 
 int InitBtrieve() {
@@ -44,7 +39,7 @@ int InitBtrieve() {
     const QString clientId = LoadResString(kClientIdString);
     if (clientId.isEmpty()) {
         Report(kErrorNoResourceString,
-               QStringLiteral("(Btrieve Client ID from %1)").arg(ResourceLibraryName()), __LINE__);
+               QStringLiteral("(Btrieve Client ID from %1)").arg(GetResourceDllName()), __LINE__);
         return 0;
     }
     if (!api || api->Load(QString(), clientId) != 0) {

@@ -22,24 +22,15 @@ constexpr unsigned kSetupSectionString = 61376;
 constexpr unsigned kSoftwareCodeString = 61406;
 constexpr int kEstimateSelectedLength = 79;
 constexpr int kAskLength = 20;
-constexpr int kDllNameLength = 14;
 // The application turns a dialog's help context (kind, identifier) into kind << 16 + identifier.
 constexpr int kHelpContextKindShift = 16;
-
-QString ResourceLibraryName() {
-    if (platform::ResourceLibrary* library = ProductLibrary())
-        return platform::DosFileName(library->fileName());
-    return platform::GetProfileString(GetZovIniPath(), QStringLiteral("DLL Names"),
-                                      QStringLiteral("ApplicationDLLName"), QStringLiteral("RVKRES.DLL"))
-        .left(kDllNameLength);
-}
 
 // The product library's string, or empty after reporting which one is missing ("what" opens the message).
 QString RequiredString(unsigned id, const char* what) {
     const QString text = LoadResString(id);
     if (text.isEmpty()) {
         ReportError(kErrorMissingString, kSourceProgram,
-                    QLatin1String(what) + ResourceLibraryName() + QStringLiteral(")"), ZOV_HERE);
+                    QLatin1String(what) + GetResourceDllName() + QStringLiteral(")"), ZOV_HERE);
     }
     return text;
 }

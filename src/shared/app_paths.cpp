@@ -1,5 +1,7 @@
 #include "shared/app_paths.h"
 
+#include "platform/dos_path.h"
+#include "platform/ini_file.h"
 #include "platform/machine.h"
 #include "platform/string_table.h"
 #include "shared/dos_file.h"
@@ -7,6 +9,7 @@
 namespace {
 constexpr unsigned kSharedIniNameString = 61377;
 constexpr int kResStringLimit = 254;
+constexpr int kDllNameLimit = 14;
 
 QString g_hostDirectory;
 QString g_workstationDirectory;
@@ -38,11 +41,24 @@ QString GetErrorReportIniPath() {
     return path;
 }
 
+QString GetPartsLocatorIniPath() {
+    QString path = g_workstationDirectory;
+    AppendPathComponent(path, QStringLiteral("partsloc.ini"));
+    return path;
+}
+
 platform::ResourceLibrary* ProductLibrary() {
     return g_productLibrary.get();
 }
 void SetProductLibrary(std::unique_ptr<platform::ResourceLibrary> library) {
     g_productLibrary = std::move(library);
+}
+
+QString GetResourceDllName() {
+    if (g_productLibrary) return platform::DosFileName(g_productLibrary->fileName());
+    return platform::GetProfileString(GetZovIniPath(), QStringLiteral("DLL Names"),
+                                      QStringLiteral("ApplicationDLLName"), QStringLiteral("RVKRES.DLL"))
+        .left(kDllNameLimit);
 }
 
 QString LoadResString(unsigned id) {

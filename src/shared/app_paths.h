@@ -18,13 +18,18 @@ void SetHostDirectory(const QString& dosPath);
 QString GetWorkstationDirectory();
 void SetWorkstationDirectory(const QString& dosPath);
 
-// The host directory joined with ZOV.INI and with erreport.ini.
+// The host directory joined with ZOV.INI and with erreport.ini; the workstation directory joined
+// with partsloc.ini.
 QString GetZovIniPath();
 QString GetErrorReportIniPath();
+QString GetPartsLocatorIniPath();
 
 // The product resource library, loaded at start-up; null before.
 platform::ResourceLibrary* ProductLibrary();
 void SetProductLibrary(std::unique_ptr<platform::ResourceLibrary> library);
+// The product resource library's file name; before it is loaded, the name that ZOV.INI gives it
+// ([DLL Names] ApplicationDLLName, default RVKRES.DLL, at most 14 characters).
+QString GetResourceDllName();
 // The name of the shared INI (string 61377 of the product library; empty when missing)
 // and its path in the Windows directory.
 QString GetSharedIniName();

@@ -25,12 +25,24 @@ QImage RenderSvg(const QString& path) {
 
 }  // namespace
 
+bool FindResResource(const QString& name) {
+    const platform::ResourceLibrary* library = ProductLibrary();
+    return library && platform::IsPlainFileName(name) && library->hasBitmap(name);
+}
+
+QImage LoadResResource(const QString& name, const QSize& size) {
+    if (!FindResResource(name)) return {};
+    return ProductLibrary()->bitmap(name, size);
+}
+
+QImage LoadResIcon(const QString& name, const QSize& size) {
+    const QImage icon = LoadResResource(name, size);
+    return icon.isNull() ? LoadBitmapResource(name) : icon;
+}
+
 QImage LoadBitmapResource(const QString& name) {
     if (!platform::IsPlainFileName(name)) return {};
-    if (const platform::ResourceLibrary* library = ProductLibrary(); library && library->hasBitmap(name)) {
-        QImage image = library->bitmap(name);
-        if (!image.isNull()) return image;
-    }
+    if (QImage image = LoadResResource(name); !image.isNull()) return image;
     const QString base = QStringLiteral(":/zov/pictures/") + name;
     if (QFile::exists(base + QStringLiteral(".svg"))) return RenderSvg(base + QStringLiteral(".svg"));
     if (QFile::exists(base + QStringLiteral(".png"))) return QImage(base + QStringLiteral(".png"));
@@ -39,14 +51,11 @@ QImage LoadBitmapResource(const QString& name) {
 
 QIcon LoadIconResource(const QString& name) {
     if (!platform::IsPlainFileName(name)) return {};
-    if (const platform::ResourceLibrary* library = ProductLibrary(); library && library->hasBitmap(name)) {
-        const QImage image = library->bitmap(name);
-        if (!image.isNull()) {
-            QIcon icon(QPixmap::fromImage(image));
-            const QImage twice = library->bitmap(name, image.size() * 2);
-            if (!twice.isNull()) icon.addPixmap(QPixmap::fromImage(twice));
-            return icon;
-        }
+    if (const QImage image = LoadResResource(name); !image.isNull()) {
+        QIcon icon(QPixmap::fromImage(image));
+        const QImage twice = LoadResResource(name, image.size() * 2);
+        if (!twice.isNull()) icon.addPixmap(QPixmap::fromImage(twice));
+        return icon;
     }
     const QString base = QStringLiteral(":/zov/pictures/") + name;
     for (const QString& file : {base + QStringLiteral(".svg"), base + QStringLiteral(".png")}) {

@@ -30,17 +30,12 @@ struct LoadedResolutionLibrary {
 };
 LoadedResolutionLibrary g_resolution;
 
-QString ProductLibraryName() {
-    const platform::ResourceLibrary* product = ProductLibrary();
-    return product ? platform::DosFileName(product->fileName()) : QString();
-}
-
 bool LoadByString(const QString& programPath, unsigned stringId) {
     FreeResolutionLibrary();
     const QString name = LoadResString(stringId);
     if (name.isEmpty()) {
         ReportError(kErrorResourceString, kSourceProgram,
-                    QStringLiteral("(Resolution DLL name from ") + ProductLibraryName() + u')', ZOV_HERE);
+                    QStringLiteral("(Resolution DLL name from ") + GetResourceDllName() + u')', ZOV_HERE);
         return false;
     }
     QString path = programPath;
@@ -98,7 +93,7 @@ bool LoadResolutionDll(const QString& programPath, int type) {
     return LoadByString(programPath, ResolutionStringForType(type));
 }
 
-platform::ResourceLibrary* ResolutionLibrary() {
+platform::ResourceLibrary* GetResolutionDllHandle() {
     return g_resolution.library.get();
 }
 

@@ -20,6 +20,6 @@ unsigned ResolutionStringForType(int type);
 bool LoadResolutionDllForScreen(const QString& programPath);
 bool LoadResolutionDll(const QString& programPath, int type);
 
-// The loaded library, or null.
-platform::ResourceLibrary* ResolutionLibrary();
+// The loaded library (where the front screen and the category screen take their pictures), or null.
+platform::ResourceLibrary* GetResolutionDllHandle();
 void FreeResolutionLibrary();

@@ -29,10 +29,7 @@ void DrawAppIcon(QWidget* dialog) {
         const int side = static_cast<int>(static_cast<float>(kIconSize.width()) * factor);
         place = QRect(g_pScreenScaler->ScalePoint(kIconPosition), QSize(side, side));
     }
-    QImage icon;
-    if (const platform::ResourceLibrary* library = ProductLibrary())
-        icon = library->bitmap(QString::fromLatin1(kAppIconName), place.size());
-    if (icon.isNull()) icon = LoadBitmapResource(QString::fromLatin1(kAppIconName));
+    const QImage icon = LoadResIcon(QString::fromLatin1(kAppIconName), place.size());
     if (icon.isNull()) return;
     QPainter painter(dialog);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -12,7 +12,7 @@ FrontScreenView::FrontScreenView(CMainFrame* frame) : QWidget(frame), frame_(fra
 
 void FrontScreenView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    frame_->PaintFrontScreen(painter, rect());
+    frame_->OnPaint(painter, rect());
 }
 
 void FrontScreenView::resizeEvent(QResizeEvent* event) {

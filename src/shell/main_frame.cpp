@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
@@ -96,10 +97,8 @@ CMainFrame::CMainFrame(CZovApp& app) : app_(app), repostCommand_(kCmdHome) {
                                         QStringLiteral("FALSE"), kFlagTextLimit));
     annotationEnabled_ = IsTrue(ZovIniString(QStringLiteral("Annotation"), QStringLiteral("EnableAnnotation"),
                                              QStringLiteral("TRUE"), kFlagTextLimit - 1));
-    QString partsLocatorIni = GetWorkstationDirectory();
-    AppendPathComponent(partsLocatorIni, QStringLiteral("partsloc.ini"));
     partsLocatorEnabled_ =
-        IsTrue(platform::GetProfileString(partsLocatorIni, QStringLiteral("Parts Locator"),
+        IsTrue(platform::GetProfileString(GetPartsLocatorIniPath(), QStringLiteral("Parts Locator"),
                                           QStringLiteral("EnablePartsLocate"), QStringLiteral("FALSE"))
                    .left(kFlagTextLimit - 1));
     if (created_) SetToolbarLayout(scantoolEnabled_ ? 0 : 1);
@@ -248,10 +247,18 @@ void CMainFrame::OnCommand(unsigned command) {
             OnToggleMenuBar();
             return;
         case kCmdApplicationSetup:
-        case kCmdHelpButton:
-        case kCmdLumenar:
-            OnButtonMenu(command);
+            OnApplicationSetup();
             return;
+        case kCmdHelpButton:
+            OnHelpButton();
+            return;
+        case kCmdLumenar: {
+            QMenu menu(this);
+            EnableItemsOnShow(&menu);
+            FillAdvertiserMenu(&menu);
+            ShowButtonMenu(&menu, command);
+            return;
+        }
         case kCmdNoOperation:
             return;
         default:
@@ -262,5 +269,9 @@ void CMainFrame::OnCommand(unsigned command) {
 
 void CMainFrame::focusInEvent(QFocusEvent* event) {
     CFrameWndEx::focusInEvent(event);
+    OnSetFocus();
+}
+
+void CMainFrame::OnSetFocus() {
     if (currentScreen_) currentScreen_->setFocus();
 }

@@ -111,16 +111,16 @@ public:
 
     // Switches the menu bar, the tool bar and the window off (a print job runs) and on again.
     void EnableMainWindow(bool enable) override;
-    // The floating figure, table and heading lists of the current article.
-    void ShowFigureList();
-    void ShowTableList();
-    void ShowHeadingList();
+    // The floating figure, table and heading lists of the current article (706, 711, 707).
+    void OnFigureList();
+    void OnTableList();
+    void OnHeadingList();
 
     // Tool bar.
     void SetToolbarLayout(int number);
-    void ApplyToolbarLayout(std::span<const int32_t> layout);
+    void ApplyToolbarLayout(shell::ToolbarLayout layout);
     void StretchToolbarGap();
-    std::span<const int32_t> CurrentLayout() const { return layout_; }
+    shell::ToolbarLayout CurrentLayout() const { return layout_; }
     void AddHiddenButton(int command) { hidden_.Add(command); }
     bool IsButtonHidden(int command) const { return hidden_.Contains(command); }
     void RemoveHiddenButton(int command) { hidden_.Remove(command); }
@@ -153,6 +153,22 @@ public:
     CommandState StateOfCommand(unsigned command) const;
     bool IsCommandHandled(unsigned command) const;
     void ApplyCommandState(QAction* item, unsigned command) const;
+    // The update handlers, each for the commands that its table entry names (main_frame_update.cpp).
+    CommandState OnUpdateAlwaysEnabled(unsigned command) const;
+    CommandState OnUpdateHome(unsigned command) const;
+    CommandState OnUpdatePreviousScreen(unsigned command) const;
+    CommandState OnUpdateSelectVehicle(unsigned command) const;
+    CommandState OnUpdateRepairScreen(unsigned command) const;
+    CommandState OnUpdateEstimator(unsigned command) const;
+    CommandState OnUpdateSetupItem(unsigned command) const;
+    CommandState OnUpdatePrintPreferences(unsigned command) const;
+    CommandState OnUpdateSetupButton(unsigned command) const;
+    CommandState OnUpdateProductsButton(unsigned command) const;
+    CommandState OnUpdateArticleButton(unsigned command) const;
+    CommandState OnUpdateSearch(unsigned command) const;
+    CommandState OnUpdateAnnotate(unsigned command) const;
+    CommandState OnUpdatePrint(unsigned command) const;
+    CommandState OnUpdatePrintProm(unsigned command) const;
 
     // The deferred error report, shown by message 0x971.
     struct DeferredErrorReport {
@@ -188,7 +204,7 @@ public:
     unsigned OnSetMessageString(unsigned id, const QString& text) override;
 
     // The front screen's painting and the client area's size change (called by the front view).
-    void PaintFrontScreen(QPainter& painter, const QRect& area);
+    void OnPaint(QPainter& painter, const QRect& area);
     void OnSize();
 
     // The family of products (main_frame_family.cpp): the hand-over check (0x5AC), the dialogs it
@@ -224,10 +240,22 @@ private:
     void AddAccelerators();
 
     void OnCommand(unsigned command);
-    bool OnSetupCommand(unsigned command);
     bool OnPrivateMessage(unsigned message);
+    void OnRebuildMenus();
+    // The Setup menu's commands and the commands without menu items (main_frame_setup.cpp).
+    bool OnSetupCommand(unsigned command);
     void RunSetupDialog(const std::function<void()>& run, bool toolbarOff = true, bool resetHelp = true);
+    void OnErrorLogging();
+    void OnCDPreferences();
+    void OnDataPaths();
+    void OnUserList();
+    void OnPartsLocator();
+    void OnAbout();
+    void OnTableOfContents();
+    void OnSaveVehicleCommand();
     void OnDeferredError();
+    void OnSetEstimateMode();
+    void OnSetRepairMode();
     void SetMode(bool estimate);
     void OnCheckDisc();
     void OnExitWithoutAsking();
@@ -246,9 +274,14 @@ private:
     void OpenIndexCategoryArticle();
     void OnOpenArticle();
     bool OnArticleCommand(unsigned command);
+    void OnPreviousArticle();
+    void OnNextArticle();
+    void OnShowArticleFile();
     // Links (main_frame_links.cpp).
     bool OnLinkCommand(unsigned command);
     void OnLinkToArticle();
+    void OnLinkBack();
+    void OnLinkOriginal();
     void LinkBack(bool toOrigin);
     void FailedLinkOpen(int result);
     // The look-up screens: bulletin filter and titles, PROM selection and information.
@@ -266,27 +299,36 @@ private:
     int SelectTsbSection();
     // Notes (main_frame_notes.cpp).
     bool OnNotesCommand(unsigned command);
+    void OnAnnotate();
     // The family of products (main_frame_family.cpp).
     bool OnFamilyCommand(unsigned command);
     static bool IsFamilyCommand(unsigned command);
-    CommandState FamilyCommandState(unsigned command, bool* known) const;
     void InsertProductsMenu(QMenuBar* bar);
     void OnProductsButton();
+    void OnOtherProduct(unsigned command);
+    void OnAddProducts();
     void LaunchOtherProduct(int item);
-    std::array<int16_t, kOtherProductLimit> otherProductPositions_{};
+    // The family-list position (1-based) of the product of each item of the other-products menu.
+    using OtherProductPositions = std::array<int16_t, kOtherProductLimit>;
+    OtherProductPositions otherProductPositions_{};
     // Scan tool (main_frame_scantool.cpp).
     bool OnScantoolCommand(unsigned command);
+    static bool IsScantoolCommand(unsigned command);
+    void OnScantool();
+    void OnScantoolView(unsigned command);
+    void OnScantoolSetup();
     void OpenScantoolView(unsigned command);
     void StopScantoolRealTime();
     void OnPrintScantool();
-    bool ScantoolPrintPossible() const;
-    CommandState ScantoolCommandState(unsigned command, bool* known) const;
+    bool IsScantoolSnapshotPrintable() const;
     // Printing, Printer Preferences and Company Information (main_frame_print.cpp).
     bool OnPrintCommand(unsigned command);
     static bool IsPrintCommand(unsigned command);
-    CommandState PrintCommandState(unsigned command) const;
+    bool IsPrintableScreen() const;
     void OnPrint();
     void OnPrintPromInformation();
+    void OnPrintPreferences();
+    void OnCompanyInformation();
 
     // The Lumenar help and advertiser commands (main_frame_lumenar.cpp).
     bool OnLumenarCommand(unsigned command);
@@ -295,9 +337,13 @@ private:
 
     // Search, article history and the article lists (main_frame_search.cpp, main_frame_history.cpp).
     bool OnSearchCommand(unsigned command);
+    void OnSearch();
+    void OnSearchAgain();
     void ShowArticleList(int type);
     void RecordArticleHistory(int16_t titleIndex);
+    void AddHistoryMenu(QMenuBar* bar);
     void AddHistoryItems(QMenu* file);
+    void OnArticleHistory(unsigned command);
     void OpenHistoryEntry(int n);
     enum class HistoryLists { kRestored, kHome, kStop };
     HistoryLists RestoreHistoryLists(const ArticleHistoryEntry& entry);
@@ -312,14 +358,21 @@ private:
     bool ComputeLumenarFlag();
     static int AdvertiserCount();
     void ShowButtonMenu(QMenu* menu, unsigned command);
-    void OnButtonMenu(unsigned command);
+    // Items of a menu are enabled as their update handlers say when it opens.
+    void EnableItemsOnShow(QMenu* menu);
+    void OnApplicationSetup();
+    void OnHelpButton();
+    void EnableMenuBar(bool enable);
     void OnExitProgram();
+    void OnSysCommand();
     void OnPreviousScreen();
     void OnHome();
     void OnClose();
     void OnExitDelayTimer();
     void OnActivateApp(bool active);
-    void UpdateStatusPanes();
+    void OnSetFocus();
+    void OnUpdateYearPane();
+    void OnUpdateLastDiscPane();
     void ShowPaneText(QLabel* pane, const QString& text);
     void UpdateToolbarButtons();
     void SetButtonsEnabled(bool enabled);
@@ -340,11 +393,12 @@ private:
     int16_t pendingTitle_ = -1;
     bool recordNextArticle_ = false;
 
-    std::span<const int32_t> layout_;
-    shell::HiddenButtons hidden_;
+    shell::ToolbarLayout layout_;
+    shell::HiddenToolbarButtons hidden_;
     QPointer<QAction> gapAction_;
     bool toolbarEnabled_ = true;
-    bool printerChecked_ = false;
+    // The default printer is looked up, with its report, at the first idle update of the run.
+    mutable bool printerChecked_ = false;
     unsigned lastMessageId_ = 0;
 
     unsigned repostCommand_;

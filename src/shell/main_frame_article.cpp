@@ -122,21 +122,33 @@ void CMainFrame::OnOpenArticle() {
 }
 
 bool CMainFrame::OnArticleCommand(unsigned command) {
-    CArticleView* view = CurrentArticleView();
     switch (command) {
         case kCmdPreviousArticle:
-            if (view) view->OnPreviousArticle();
+            OnPreviousArticle();
             return true;
         case kCmdNextArticle:
-            if (view) view->OnNextArticle();
+            OnNextArticle();
             return true;
         case kCmdShowArticleFile:
-            if (view && view->GetDocument())
-                platform::MessageBox(this, view->GetDocument()->BasePath(), ProgramTitle(), platform::MB_OK);
+            OnShowArticleFile();
             return true;
         default:
             return false;
     }
+}
+
+void CMainFrame::OnPreviousArticle() {
+    if (CArticleView* view = CurrentArticleView()) view->OnPreviousArticle();
+}
+
+void CMainFrame::OnNextArticle() {
+    if (CArticleView* view = CurrentArticleView()) view->OnNextArticle();
+}
+
+void CMainFrame::OnShowArticleFile() {
+    CArticleView* view = CurrentArticleView();
+    if (view && view->GetDocument())
+        platform::MessageBox(this, view->GetDocument()->BasePath(), ProgramTitle(), platform::MB_OK);
 }
 
 void CMainFrame::PlaceArticleWindows() {
@@ -149,10 +161,15 @@ void CMainFrame::PlaceArticleWindows() {
 }
 
 void CMainFrame::EnableMainWindow(bool enable) {
-    if (auto* bar = qobject_cast<QMenuBar*>(menuWidget())) {
-        for (QAction* item : bar->actions())
-            item->setEnabled(enable);
-    }
+    EnableMenuBar(enable);
     EnableToolbar(enable ? 1 : 0);
     setEnabled(enable);
+}
+
+// Every top-level item of the menu bar; nothing without one.
+void CMainFrame::EnableMenuBar(bool enable) {
+    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+    if (!bar) return;
+    for (QAction* item : bar->actions())
+        item->setEnabled(enable);
 }

@@ -22,8 +22,17 @@ constexpr int kDefaultExitDelay = 700;
 }  // namespace
 
 void CMainFrame::OnExitProgram() {
+    StopScantoolRealTime();
     // Arrives as a close request after the messages already waiting.
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { OnSysCommand(); }, Qt::QueuedConnection);
+}
+
+// The close request of Exit: a widget that holds the mouse lets it go first, so that the question
+// that closing asks gets the clicks.
+void CMainFrame::OnSysCommand() {
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    close();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

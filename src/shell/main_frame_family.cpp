@@ -28,31 +28,31 @@ constexpr unsigned kFirstOtherProduct = 32834;
 constexpr unsigned kLastOtherProduct = 32853;
 
 // The captions of the dialogs that a hand-over cancels, in the order they are looked for.
-constexpr const char* kKnownDialogCaptions[] = {"Engine Selection",
-                                                "External ID",
-                                                "Scan Tool ID",
-                                                "Prom Supercession List",
-                                                "Print",
-                                                "Annotation Dialog",
-                                                "Error Reporting Preferences",
-                                                "Printing",
-                                                "Change Discs",
-                                                "Copying Files",
-                                                "Carburetor Dialog",
-                                                "Dialog",
-                                                "Add Products",
-                                                "Print Setup",
-                                                "Printer Preferences",
-                                                "About",
-                                                "Options",
-                                                "Search",
-                                                "Load Snapshot",
-                                                "Get Snapshot",
-                                                "Choose Sensors",
-                                                "Scantool Print",
-                                                "Scantool Setup",
-                                                "Searching for Installable Products",
-                                                "Company Information"};
+constexpr const char* KnownDialogCaptions[] = {"Engine Selection",
+                                               "External ID",
+                                               "Scan Tool ID",
+                                               "Prom Supercession List",
+                                               "Print",
+                                               "Annotation Dialog",
+                                               "Error Reporting Preferences",
+                                               "Printing",
+                                               "Change Discs",
+                                               "Copying Files",
+                                               "Carburetor Dialog",
+                                               "Dialog",
+                                               "Add Products",
+                                               "Print Setup",
+                                               "Printer Preferences",
+                                               "About",
+                                               "Options",
+                                               "Search",
+                                               "Load Snapshot",
+                                               "Get Snapshot",
+                                               "Choose Sensors",
+                                               "Scantool Print",
+                                               "Scantool Setup",
+                                               "Searching for Installable Products",
+                                               "Company Information"};
 
 bool IsOtherProductCommand(unsigned command) {
     return command >= kFirstOtherProduct && command <= kLastOtherProduct;
@@ -68,31 +68,34 @@ bool AnyFamilyProduct() {
 
 bool CMainFrame::OnFamilyCommand(unsigned command) {
     if (IsOtherProductCommand(command)) {
-        LaunchOtherProduct(static_cast<int>(command - kFirstOtherProduct) + 1);
+        OnOtherProduct(command);
         return true;
     }
     switch (command) {
         case kCmdOtherProducts:
             OnProductsButton();
             return true;
-        case kCmdAddProducts: {
-            CAddProductsDlg dialog(this);
-            dialog.exec();
-            SetHelpContext(0);
+        case kCmdAddProducts:
+            OnAddProducts();
             return true;
-        }
         default:
             return false;
     }
 }
 
-CMainFrame::CommandState CMainFrame::FamilyCommandState(unsigned command, bool* known) const {
-    *known = true;
-    if (command == kCmdOtherProducts)
-        return AnyFamilyProduct() ? CommandState::Enabled : CommandState::Disabled;
-    if (IsOtherProductCommand(command)) return CommandState::Enabled;
-    *known = false;
-    return CommandState::Unchanged;
+// Commands 32834 to 32853 start the products of the other-products menu's items 1 to 20.
+void CMainFrame::OnOtherProduct(unsigned command) {
+    LaunchOtherProduct(static_cast<int>(command - kFirstOtherProduct) + 1);
+}
+
+void CMainFrame::OnAddProducts() {
+    CAddProductsDlg dialog(this);
+    dialog.exec();
+    SetHelpContext(0);
+}
+
+CMainFrame::CommandState CMainFrame::OnUpdateProductsButton(unsigned) const {
+    return AnyFamilyProduct() ? CommandState::Enabled : CommandState::Disabled;
 }
 
 bool CMainFrame::IsFamilyCommand(unsigned command) {
@@ -113,7 +116,7 @@ void CMainFrame::OnHandOver() {
 
 void CMainFrame::CloseKnownDialogs() {
     const QString title = LoadResString(kProgramTitleString);
-    for (const char* known : kKnownDialogCaptions) {
+    for (const char* known : KnownDialogCaptions) {
         QString caption = QString::fromLatin1(known);
         if (caption.compare(u"About", Qt::CaseInsensitive) == 0 && !title.isEmpty())
             caption = QStringLiteral("About ") + title;

@@ -81,7 +81,7 @@ void CMainFrame::StartFrontScreenRender() {
         return;
     const bool single = platform::GetProfileInt(ini, platform::ProgramString(kFrontScreenSectionString),
                                                 platform::ProgramString(kSingleFrontScreenKeyString), 0) != 0;
-    const platform::ResourceLibrary* library = single ? ProductLibrary() : ResolutionLibrary();
+    const platform::ResourceLibrary* library = single ? ProductLibrary() : GetResolutionDllHandle();
     if (!library) return;
     frontScreenRenderLibrary_ = library;
     frontScreenRender_ =
@@ -89,7 +89,8 @@ void CMainFrame::StartFrontScreenRender() {
 }
 
 void CMainFrame::LoadFrontScreenBitmap() {
-    const platform::ResourceLibrary* library = singleFrontScreen_ ? ProductLibrary() : ResolutionLibrary();
+    const platform::ResourceLibrary* library =
+        singleFrontScreen_ ? ProductLibrary() : GetResolutionDllHandle();
     if (frontScreenRender_.valid()) {
         QImage drawn = frontScreenRender_.get();
         if (library == frontScreenRenderLibrary_) frontScreen_ = std::move(drawn);
@@ -111,7 +112,7 @@ void CMainFrame::PlaceFrontScreenBitmap() {
     frontScreenOrigin_ = shell::PlaceFrontScreenOrigin(frontScreen_.size(), GetScreenRect().size(), centre);
 }
 
-void CMainFrame::PaintFrontScreen(QPainter& painter, const QRect& area) {
+void CMainFrame::OnPaint(QPainter& painter, const QRect& area) {
     // The whole area is painted: a picture smaller than the area leaves no stale pixels beside it.
     painter.fillRect(area, palette().color(QPalette::Button));
     if (currentScreen_) return;

@@ -138,7 +138,7 @@ void CMainFrame::OpenHistoryEntry(int n) {
     vehicle.makeCode = uint8_t(entry.makeCode);
     vehicle.modelGroupCode = VehicleCode::fromValue(uint16_t(entry.modelGroupCode));
     vehicle.modelCode = VehicleCode::fromValue(uint16_t(entry.modelCode));
-    SetMode(false);
+    OnSetRepairMode();
     if (SelectVehicle(false) == 0) return goHome();
     SelectProduct(GetDiscLibrary(), QString::fromLatin1(kRepairProductType),
                   FirstDataSetCode(QString::fromLatin1(kRepairProductType)));

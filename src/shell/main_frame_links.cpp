@@ -37,12 +37,22 @@ bool CMainFrame::OnLinkCommand(unsigned command) {
             OnLinkToArticle();
             return true;
         case kCmdLinkBack:
+            OnLinkBack();
+            return true;
         case kCmdLinkOriginal:
-            LinkBack(command == kCmdLinkOriginal);
+            OnLinkOriginal();
             return true;
         default:
             return false;
     }
+}
+
+void CMainFrame::OnLinkBack() {
+    LinkBack(false);
+}
+
+void CMainFrame::OnLinkOriginal() {
+    LinkBack(true);
 }
 
 void CMainFrame::OnLinkToArticle() {

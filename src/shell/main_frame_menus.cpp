@@ -93,13 +93,7 @@ QAction* CMainFrame::AddMenuCommand(QMenu* menu, unsigned command, const QString
 
 QMenu* CMainFrame::NewPopup(const QString& title, QWidget* parent) {
     auto* popup = new QMenu(title, parent);
-    // Items are enabled as their handlers say when the popup opens.
-    connect(popup, &QMenu::aboutToShow, this, [this, popup] {
-        for (QAction* action : popup->actions()) {
-            const unsigned command = action->property(kCommandIdProperty).toUInt();
-            if (command != 0) ApplyCommandState(action, command);
-        }
-    });
+    EnableItemsOnShow(popup);
     return popup;
 }
 
@@ -123,7 +117,7 @@ void CMainFrame::RebuildMenus(QMenuBar* bar) {
         bar->addMenu(popup);
         return popup;
     };
-    QMenu* file = fill(QStringLiteral("&File"), kFileItems);
+    fill(QStringLiteral("&File"), kFileItems);
     QMenu* view = fill(QStringLiteral("&View"), kViewItems);
     fill(QStringLiteral("&Help"), kHelpItems);
 
@@ -131,8 +125,14 @@ void CMainFrame::RebuildMenus(QMenuBar* bar) {
     InsertSetupMenu(bar);
     InsertLumenarMenu(bar);
     InsertProductsMenu(bar);
-    AddHistoryItems(file);
+    AddHistoryMenu(bar);
     if (menuWidget() != bar) setMenuBar(bar);
+}
+
+// The history entries go into the File popup, the first of the bar.
+void CMainFrame::AddHistoryMenu(QMenuBar* bar) {
+    const QList<QAction*> top = bar->actions();
+    if (QMenu* file = top.isEmpty() ? nullptr : top.first()->menu()) AddHistoryItems(file);
 }
 
 void CMainFrame::AppendArticleViewItems(QMenu* view) {
@@ -242,28 +242,32 @@ void CMainFrame::ShowButtonMenu(QMenu* menu, unsigned command) {
     menu->exec(corner - QPoint(menu->sizeHint().width(), 0));
 }
 
-void CMainFrame::OnButtonMenu(unsigned command) {
-    QMenu menu(this);
-    connect(&menu, &QMenu::aboutToShow, this, [this, &menu] {
-        for (QAction* action : menu.actions()) {
+// Items are enabled as their handlers say when the menu opens.
+void CMainFrame::EnableItemsOnShow(QMenu* menu) {
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        for (QAction* action : menu->actions()) {
             const unsigned id = action->property(kCommandIdProperty).toUInt();
             if (id != 0) ApplyCommandState(action, id);
         }
     });
-    switch (command) {
-        case kCmdApplicationSetup:
-            if (!HasSetupItems()) return;
-            FillSetupMenu(&menu);
-            break;
-        case kCmdHelpButton:
-            AddMenuCommand(&menu, kCmdHelpFinder, QStringLiteral("&Help"));
-            AddMenuCommand(&menu, kCmdAbout, QStringLiteral("&About"));
-            break;
-        case kCmdLumenar:
-            FillAdvertiserMenu(&menu);
-            break;
-        default:
-            return;
-    }
-    ShowButtonMenu(&menu, command);
+}
+
+void CMainFrame::OnApplicationSetup() {
+    if (!HasSetupItems()) return;
+    QMenu menu(this);
+    EnableItemsOnShow(&menu);
+    FillSetupMenu(&menu);
+    ShowButtonMenu(&menu, kCmdApplicationSetup);
+}
+
+void CMainFrame::OnHelpButton() {
+    QMenu menu(this);
+    EnableItemsOnShow(&menu);
+    AddMenuCommand(&menu, kCmdHelpFinder, QStringLiteral("&Help"));
+    AddMenuCommand(&menu, kCmdAbout, QStringLiteral("&About"));
+    ShowButtonMenu(&menu, kCmdHelpButton);
+}
+
+CMainFrame::CommandState CMainFrame::OnUpdateSetupButton(unsigned) const {
+    return HasSetupItems() ? CommandState::Enabled : CommandState::Disabled;
 }

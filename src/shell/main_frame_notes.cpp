@@ -15,15 +15,19 @@ constexpr uint32_t kNoMemory = 14;
 
 bool CMainFrame::OnNotesCommand(unsigned command) {
     if (command != shell::kCmdAnnotate) return false;
+    OnAnnotate();
+    return true;
+}
+
+void CMainFrame::OnAnnotate() {
     CArticleView* view = CurrentArticleView();
-    if (!view || !view->CanAnnotate()) return true;
+    if (!view || !view->CanAnnotate()) return;
     CloseFloatingDialog();
     auto* picker = new (std::nothrow) CAnnotateLineDlg(view, GetScreenRect(), this);
     if (!picker) {
         ReportError(kNoMemory, kSourceProgram, QString(), ZOV_HERE);
-        return true;
+        return;
     }
     SetFloatingDialog(picker);
     picker->show();
-    return true;
 }

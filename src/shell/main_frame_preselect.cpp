@@ -16,7 +16,7 @@ namespace {
 using namespace shell;
 
 constexpr int kErrorNoProduct = 27;
-const QString kPreselectedYear = QStringLiteral("1901");
+const QString PreselectedYear = QStringLiteral("1901");
 const QString kEveryMakeOrModel = QStringLiteral("ALL");
 
 template <typename Entry>
@@ -58,10 +58,10 @@ void CMainFrame::PreselectSingleVehicle() {
     int count = 0;
     QString path;
     if (BuildYearList(count, path) != 0) return;
-    const int year = FindName(g_pYearList, count, kPreselectedYear);
+    const int year = FindName(g_pYearList, count, PreselectedYear);
     if (year < 0) return;
     vehicle.yearIndex = static_cast<int16_t>(year);
-    vehicle.yearName = kPreselectedYear;
+    vehicle.yearName = PreselectedYear;
     vehicle.yearCode = g_pYearList[static_cast<size_t>(year)].code;
     if (BuildMakeList(vehicle.yearCode, count, path) != 0) return;
     const int make = FindName(g_pMakeList, count, kEveryMakeOrModel);

@@ -33,27 +33,28 @@ bool CMainFrame::IsPrintCommand(unsigned command) {
            command == shell::kCmdPrintPreferences || command == shell::kCmdCompanyInformation;
 }
 
-CMainFrame::CommandState CMainFrame::PrintCommandState(unsigned command) const {
-    const auto on = [](bool enabled) { return enabled ? CommandState::Enabled : CommandState::Disabled; };
+// An article, a title list that holds titles, or a scan-tool screen with a snapshot loaded.
+bool CMainFrame::IsPrintableScreen() const {
     QWidget* screen = currentScreen_;
-    switch (command) {
-        case shell::kCmdPrint: {
-            // A scan-tool screen prints as command 124 does.
-            bool known = false;
-            if (CurrentScantoolView()) return ScantoolCommandState(shell::kCmdPrintScantool, &known);
-            bool printable = CurrentArticleView() != nullptr;
-            if (auto* sections = qobject_cast<CSectionsDialog*>(screen))
-                printable = !sections->IsTitleListEmpty();
-            if (auto* titles = qobject_cast<CTSBTitlesDlg*>(screen)) printable = !titles->IsTitleListEmpty();
-            return on(printable && !IsPrintInProgress() && CheckDefaultPrinter(false));
-        }
-        case shell::kCmdPrintPromInformation:
-            return on(qobject_cast<CPromDlg3*>(screen) && !IsPrintInProgress() && CheckDefaultPrinter(false));
-        case shell::kCmdPrintPreferences:
-            return on(!screen && CheckDefaultPrinter(false));
-        default:
-            return CommandState::Unchanged;
-    }
+    if (CurrentArticleView()) return true;
+    if (auto* sections = qobject_cast<CSectionsDialog*>(screen)) return !sections->IsTitleListEmpty();
+    if (auto* titles = qobject_cast<CTSBTitlesDlg*>(screen)) return !titles->IsTitleListEmpty();
+    return IsScantoolSnapshotPrintable();
+}
+
+CMainFrame::CommandState CMainFrame::OnUpdatePrint(unsigned) const {
+    const bool enabled = IsPrintableScreen() && !IsPrintInProgress() && CheckDefaultPrinter(false);
+    return enabled ? CommandState::Enabled : CommandState::Disabled;
+}
+
+CMainFrame::CommandState CMainFrame::OnUpdatePrintProm(unsigned) const {
+    const bool enabled =
+        qobject_cast<CPromDlg3*>(currentScreen_.data()) && !IsPrintInProgress() && CheckDefaultPrinter(false);
+    return enabled ? CommandState::Enabled : CommandState::Disabled;
+}
+
+CMainFrame::CommandState CMainFrame::OnUpdatePrintPreferences(unsigned) const {
+    return !currentScreen_ && CheckDefaultPrinter(false) ? CommandState::Enabled : CommandState::Disabled;
 }
 
 bool CMainFrame::OnPrintCommand(unsigned command) {
@@ -65,22 +66,30 @@ bool CMainFrame::OnPrintCommand(unsigned command) {
             OnPrintPromInformation();
             return true;
         case shell::kCmdPrintPreferences:
-            RunSetupDialog([this] {
-                CPrinterPrefsDlg preferences(this);
-                preferences.exec();
-            });
+            OnPrintPreferences();
             return true;
         case shell::kCmdCompanyInformation:
-            RunSetupDialog(
-                [this] {
-                    CCompanyInfoDlg company(this);
-                    company.exec();
-                },
-                true, false);
+            OnCompanyInformation();
             return true;
         default:
             return false;
     }
+}
+
+void CMainFrame::OnPrintPreferences() {
+    RunSetupDialog([this] {
+        CPrinterPrefsDlg preferences(this);
+        preferences.exec();
+    });
+}
+
+void CMainFrame::OnCompanyInformation() {
+    RunSetupDialog(
+        [this] {
+            CCompanyInfoDlg company(this);
+            company.exec();
+        },
+        true, false);
 }
 
 void CMainFrame::OnPrint() {

@@ -18,8 +18,8 @@ namespace {
 
 constexpr int kErrorNoMemory = 14;
 constexpr int kLayoutScantool = 4;
-constexpr unsigned kFirstViewCommand = 8014;
-constexpr unsigned kLastViewCommand = 8018;
+constexpr unsigned kFirstViewCommand = shell::kCmdFirstScantoolView;
+constexpr unsigned kLastViewCommand = shell::kCmdLastScantoolView;
 
 }  // namespace
 
@@ -31,21 +31,22 @@ CScantoolView* CMainFrame::CurrentScantoolView() const {
     return qobject_cast<CScantoolView*>(currentScreen_.data());
 }
 
+bool CMainFrame::IsScantoolCommand(unsigned command) {
+    return (command >= kFirstViewCommand && command <= kLastViewCommand) || command == shell::kCmdScantool ||
+           command == shell::kCmdScantoolSetup || command == shell::kCmdPrintScantool;
+}
+
 bool CMainFrame::OnScantoolCommand(unsigned command) {
     if (command >= kFirstViewCommand && command <= kLastViewCommand) {
-        if (scantool_) OpenScantoolView(command);
+        OnScantoolView(command);
         return true;
     }
     switch (command) {
         case shell::kCmdScantool:
-            if (!scantool_) {
-                scantool_ = std::make_unique<CScantoolInterface>();
-                scantool_->Init(this);
-            }
-            OpenScantoolView(shell::kCmdScantool);
+            OnScantool();
             return true;
         case shell::kCmdScantoolSetup:
-            RunSetupDialog([this] { CScantoolSetupDlg(scantool_.get(), this).exec(); }, false);
+            OnScantoolSetup();
             return true;
         case shell::kCmdPrintScantool:
             OnPrintScantool();
@@ -58,6 +59,28 @@ bool CMainFrame::OnScantoolCommand(unsigned command) {
         default:
             return false;
     }
+}
+
+void CMainFrame::OnScantool() {
+    if (!scantool_) {
+        scantool_.reset(new (std::nothrow) CScantoolInterface());
+        if (!scantool_) {
+            ReportError(kErrorNoMemory, kSourceProgram, QStringLiteral("Scantool Interface Object"),
+                        ZOV_HERE);
+            return;
+        }
+        scantool_->Init(this);
+    }
+    OpenScantoolView(shell::kCmdScantool);
+}
+
+// The views send these to one another; they reach only an existing connection.
+void CMainFrame::OnScantoolView(unsigned command) {
+    if (scantool_) OpenScantoolView(command);
+}
+
+void CMainFrame::OnScantoolSetup() {
+    RunSetupDialog([this] { CScantoolSetupDlg(scantool_.get(), this).exec(); }, false);
 }
 
 void CMainFrame::OpenScantoolView(unsigned command) {
@@ -97,26 +120,8 @@ void CMainFrame::StopScantoolRealTime() {
     if (scantool_) scantool_->StopRealTime();
 }
 
-CMainFrame::CommandState CMainFrame::ScantoolCommandState(unsigned command, bool* known) const {
-    *known = true;
-    if (command >= kFirstViewCommand && command <= kLastViewCommand)
-        return scantool_ ? CommandState::Enabled : CommandState::Disabled;
-    switch (command) {
-        case shell::kCmdScantool:
-            return scantoolEnabled_ ? CommandState::Enabled : CommandState::Disabled;
-        case shell::kCmdPrintScantool:
-            return CurrentScantoolView() && scantool_ && scantool_->IsSnapshotLoaded() &&
-                           ScantoolPrintPossible()
-                       ? CommandState::Enabled
-                       : CommandState::Disabled;
-        default:
-            *known = false;
-            return CommandState::Unchanged;
-    }
-}
-
-bool CMainFrame::ScantoolPrintPossible() const {
-    return !IsPrintInProgress() && CheckDefaultPrinter(false);
+bool CMainFrame::IsScantoolSnapshotPrintable() const {
+    return CurrentScantoolView() && scantool_ && scantool_->IsSnapshotLoaded();
 }
 
 void CMainFrame::OnPrintScantool() {

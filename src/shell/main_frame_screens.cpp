@@ -149,7 +149,7 @@ void CMainFrame::SetTitleListSelection(int16_t index) {
 platform::ResourceLibrary* CMainFrame::LoadResolutionDll(int type) {
     QString programPath;
     GetProgramPath(&programPath);
-    return ::LoadResolutionDll(programPath, type) ? ResolutionLibrary() : nullptr;
+    return ::LoadResolutionDll(programPath, type) ? GetResolutionDllHandle() : nullptr;
 }
 
 void CMainFrame::OnSize() {

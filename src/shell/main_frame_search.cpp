@@ -16,40 +16,52 @@ constexpr int kErrorNoMemory = 14;
 }  // namespace
 
 bool CMainFrame::OnSearchCommand(unsigned command) {
-    CArticleView* view = CurrentArticleView();
     switch (command) {
         case kCmdSearch:
-            if (view) view->OnSearch();
+            OnSearch();
             return true;
         case kCmdSearchAgain:
-            if (view) view->OnSearchAgain();
+            OnSearchAgain();
             return true;
         case kCmdFigureList:
-            ShowFigureList();
+            OnFigureList();
             return true;
         case kCmdHeadingList:
-            ShowHeadingList();
+            OnHeadingList();
             return true;
         case kCmdTableList:
-            ShowTableList();
+            OnTableList();
             return true;
         default:
             if (command < kCmdFirstArticleHistory || command > kCmdLastArticleHistory) return false;
-            OpenHistoryEntry(int(command - kCmdFirstArticleHistory) + 1);
+            OnArticleHistory(command);
             return true;
     }
 }
 
-void CMainFrame::ShowFigureList() {
+void CMainFrame::OnSearch() {
+    if (CArticleView* view = CurrentArticleView()) view->OnSearch();
+}
+
+void CMainFrame::OnSearchAgain() {
+    if (CArticleView* view = CurrentArticleView()) view->OnSearchAgain();
+}
+
+void CMainFrame::OnFigureList() {
     ShowArticleList(CArticleListDlg::kFigures);
 }
 
-void CMainFrame::ShowTableList() {
+void CMainFrame::OnTableList() {
     ShowArticleList(CArticleListDlg::kTables);
 }
 
-void CMainFrame::ShowHeadingList() {
+void CMainFrame::OnHeadingList() {
     ShowArticleList(CArticleListDlg::kHeadingsExpanded);
+}
+
+// Commands 32861 to 32870 open history entries 1 to 10.
+void CMainFrame::OnArticleHistory(unsigned command) {
+    OpenHistoryEntry(int(command - kCmdFirstArticleHistory) + 1);
 }
 
 void CMainFrame::ShowArticleList(int type) {

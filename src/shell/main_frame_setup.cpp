@@ -44,6 +44,14 @@ void CMainFrame::OnDeferredError() {
     ShowOwnedPopups(true);
 }
 
+void CMainFrame::OnSetEstimateMode() {
+    SetMode(true);
+}
+
+void CMainFrame::OnSetRepairMode() {
+    SetMode(false);
+}
+
 void CMainFrame::SetMode(bool estimate) {
     if (!platform::WriteProfileString(GetSharedIniPath(), QStringLiteral("Setup"),
                                       QStringLiteral("EstimateSelected"),
@@ -93,63 +101,90 @@ void CMainFrame::RunSetupDialog(const std::function<void()>& run, bool toolbarOf
 bool CMainFrame::OnSetupCommand(unsigned command) {
     switch (command) {
         case shell::kCmdErrorLogging:
-            RunSetupDialog([this] {
-                ShowErrorReportPrefs(this, GetErrorReportIniPath(), app_.HelpContextHook(),
-                                     app_.ShowHelpHook(), g_pScreenScaler);
-            });
+            OnErrorLogging();
             return true;
         case shell::kCmdCdPreferences:
-            RunSetupDialog(
-                [this] {
-                    DiscLibShowCDPreferences(GetDiscLibrary(), app_.HelpContextHook(), app_.ShowHelpHook(),
-                                             this);
-                },
-                true, false);
+            OnCDPreferences();
             return true;
         case shell::kCmdDataPaths:
-            RunSetupDialog(
-                [this] {
-                    DiscLibEditDataPaths(GetDiscLibrary(), app_.HelpContextHook(), app_.ShowHelpHook(), this);
-                },
-                true, false);
+            OnDataPaths();
             return true;
         case shell::kCmdUserList:
-            RunSetupDialog([this] { RunUserListDialog(app_.HelpContextHook(), app_.ShowHelpHook(), this); });
+            OnUserList();
             return true;
         case shell::kCmdPartsLocator:
         case shell::kCmdPartsLocatorAlt:
-            app_.SetHelpContext(0);
+            OnPartsLocator();
             return true;
         case shell::kCmdAbout:
-            RunSetupDialog(
-                [this] {
-                    CAboutDlg about(this);
-                    about.exec();
-                },
-                true, false);
+            OnAbout();
             return true;
         case shell::kCmdEstimator:
             OnEstimator();
             return true;
         case shell::kCmdTableOfContents:
-            if (currentScreen_) platform::PostCommand(currentScreen_, kTableOfContentsButton);
+            OnTableOfContents();
             return true;
         default:
-            if (command >= shell::kCmdFirstSaveVehicle && command <= shell::kCmdLastSaveVehicle) {
-                SaveCurrentVehicle();
-                return true;
-            }
-            return false;
+            if (command < shell::kCmdFirstSaveVehicle || command > shell::kCmdLastSaveVehicle) return false;
+            OnSaveVehicleCommand();
+            return true;
     }
+}
+
+void CMainFrame::OnErrorLogging() {
+    RunSetupDialog([this] {
+        ShowErrorReportPrefs(this, GetErrorReportIniPath(), app_.HelpContextHook(), app_.ShowHelpHook(),
+                             g_pScreenScaler);
+    });
+}
+
+void CMainFrame::OnCDPreferences() {
+    RunSetupDialog(
+        [this] {
+            DiscLibShowCDPreferences(GetDiscLibrary(), app_.HelpContextHook(), app_.ShowHelpHook(), this);
+        },
+        true, false);
+}
+
+void CMainFrame::OnDataPaths() {
+    RunSetupDialog(
+        [this] { DiscLibEditDataPaths(GetDiscLibrary(), app_.HelpContextHook(), app_.ShowHelpHook(), this); },
+        true, false);
+}
+
+void CMainFrame::OnUserList() {
+    RunSetupDialog([this] { RunUserListDialog(app_.HelpContextHook(), app_.ShowHelpHook(), this); });
+}
+
+void CMainFrame::OnPartsLocator() {
+    app_.SetHelpContext(0);
+}
+
+void CMainFrame::OnAbout() {
+    RunSetupDialog(
+        [this] {
+            CAboutDlg about(this);
+            about.exec();
+        },
+        true, false);
+}
+
+void CMainFrame::OnTableOfContents() {
+    if (currentScreen_) platform::PostCommand(currentScreen_, kTableOfContentsButton);
+}
+
+void CMainFrame::OnSaveVehicleCommand() {
+    SaveCurrentVehicle();
 }
 
 bool CMainFrame::OnPrivateMessage(unsigned message) {
     switch (message) {
         case shell::kMsgSetEstimateMode:
-            SetMode(true);
+            OnSetEstimateMode();
             return true;
         case shell::kMsgSetRepairMode:
-            SetMode(false);
+            OnSetRepairMode();
             return true;
         case shell::kMsgCheckDisc:
             OnCheckDisc();
@@ -161,7 +196,7 @@ bool CMainFrame::OnPrivateMessage(unsigned message) {
             OnDeferredError();
             return true;
         case shell::kMsgRebuildMenus:
-            RebuildMenus(nullptr);
+            OnRebuildMenus();
             return true;
         case shell::kMsgVehicleSelected:
             OnVehicleSelected();
@@ -181,4 +216,8 @@ bool CMainFrame::OnPrivateMessage(unsigned message) {
         default:
             return false;
     }
+}
+
+void CMainFrame::OnRebuildMenus() {
+    RebuildMenus(nullptr);
 }

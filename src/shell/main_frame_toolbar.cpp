@@ -79,11 +79,12 @@ bool CMainFrame::CreateToolbar() {
 }
 
 void CMainFrame::SetToolbarLayout(int number) {
-    const std::span<const int32_t> layout = GetToolbarLayout(number);
-    if (!layout.empty()) ApplyToolbarLayout(layout);
+    const std::span<const ToolbarLayout> layouts = GetToolbarLayouts();
+    if (number >= 0 && number < static_cast<int>(layouts.size()))
+        ApplyToolbarLayout(layouts[static_cast<size_t>(number)]);
 }
 
-void CMainFrame::ApplyToolbarLayout(std::span<const int32_t> layout) {
+void CMainFrame::ApplyToolbarLayout(ToolbarLayout layout) {
     if (!toolbar_) return;
     if (ComputeLumenarFlag() && AdvertiserCount() < 1) lumenarFlag_ = false;
     if (!lumenarFlag_) hidden_.Add(kCmdLumenar);

@@ -12,6 +12,7 @@
 #include "documents/article/article_tool_bar.h"
 #include "documents/article/hyperlink.h"
 #include "documents/article/search_phrases.h"
+#include "documents/print/printer_helpers.h"
 #include "platform/fonts.h"
 #include "platform/ini_file.h"
 #include "screens/vehicle/pick.h"
@@ -30,17 +31,6 @@ constexpr int kStatusFontNameLimit = 32;
 constexpr int kStatusFontHeight = 20;
 constexpr int kBoldWeight = 700;
 constexpr int kMediumWeight = 500;
-constexpr unsigned kAlwaysEnabled[] = {kCmdExitProgram, kCmdHelpButton, kCmdNoOperation, kCmdAppExit};
-// Setup items that only the front screen offers.
-constexpr unsigned kFrontScreenOnly[] = {kCmdErrorLogging,       kCmdScantoolSetup, kCmdPartsLocator,
-                                         kCmdPartsLocatorAlt,    kCmdCdPreferences, kCmdDataPaths,
-                                         kCmdCompanyInformation, kCmdAddProducts,   kCmdUserList};
-
-template <size_t N>
-bool Contains(const unsigned (&list)[N], unsigned command) {
-    return std::find(std::begin(list), std::end(list), command) != std::end(list);
-}
-
 bool VehicleNamed(const CurrentVehicle& vehicle) {
     return !vehicle.yearName.isEmpty() && !vehicle.makeName.isEmpty() && !vehicle.modelName.isEmpty();
 }
@@ -48,9 +38,7 @@ bool VehicleNamed(const CurrentVehicle& vehicle) {
 }  // namespace
 
 bool CMainFrame::IsCommandHandled(unsigned command) const {
-    bool scantool = false;
-    ScantoolCommandState(command, &scantool);
-    if (scantool || IsFamilyCommand(command)) return true;
+    if (IsScantoolCommand(command) || IsFamilyCommand(command)) return true;
     switch (command) {
         case kCmdExitProgram:
         case kCmdAppExit:
@@ -106,57 +94,102 @@ bool CMainFrame::IsCommandHandled(unsigned command) const {
 }
 
 CMainFrame::CommandState CMainFrame::StateOfCommand(unsigned command) const {
-    const auto on = [](bool enabled) { return enabled ? CommandState::Enabled : CommandState::Disabled; };
-    if (Contains(kAlwaysEnabled, command)) return CommandState::Enabled;
-    if (command == kCmdScantoolSetup) return on(!currentScreen_ && scantoolEnabled_);
-    if (IsPrintCommand(command) && command != kCmdCompanyInformation) return PrintCommandState(command);
-    if (Contains(kFrontScreenOnly, command)) return on(!currentScreen_ && IsCommandHandled(command));
-    bool scantool = false;
-    if (const CommandState state = ScantoolCommandState(command, &scantool); scantool) return state;
-    if (const CommandState state = FamilyCommandState(command, &scantool); scantool) return state;
-    const CurrentVehicle& vehicle = g_currentVehicle;
-    switch (command) {
-        case kCmdHome:
-        case kCmdPreviousScreen:
-            return on(currentScreen_ != nullptr);
-        case kCmdSelectVehicle:
-        case kCmdSelectVehicleAlt:
-            return on(!qobject_cast<const CPick*>(currentScreen_.data()));
-        case kCmdRepairScreen:
-            if (IsProductAvailable(GetDiscLibrary(), QString::fromLatin1(kRepairProductType)))
-                return CommandState::Unchanged;
-            return on(CurrentProductConfiguration().tsbEdition || VehicleNamed(vehicle));
-        case kCmdEstimator:
-            if (!IsProductAvailable(GetDiscLibrary(), QString::fromLatin1(kEstimateProductType)) &&
-                IsProductAvailable(GetDiscLibrary(), QString::fromLatin1(kRepairProductType)))
-                return CommandState::Disabled;
-            return on(VehicleNamed(vehicle));
-        case kCmdApplicationSetup:
-            return on(HasSetupItems());
-        case kCmdPreviousArticle:
-        case kCmdNextArticle:
-        case kCmdSearchAgain:
-        case kCmdFigureList:
-        case kCmdHeadingList:
-        case kCmdTableList:
-            // Only the article tool bar knows; without one the items keep their state.
-            if (!articleToolBar_) return CommandState::Unchanged;
-            return on(articleToolBar_->IsCommandEnabled(command));
-        case kCmdSearch:
-            if (!articleToolBar_) return CommandState::Unchanged;
-            return on(IsSearchAllowedByIni());
-        case kCmdLumenar:
-            return on(lumenarFlag_);
-        case kCmdLinkBack:
-        case kCmdLinkOriginal:
-            return on(GetHyperlink() != nullptr);
-        case kCmdAnnotate: {
-            const auto* view = qobject_cast<const CArticleView*>(currentScreen_.data());
-            return on(view && view->CanAnnotate());
-        }
-        default:
-            return on(IsCommandHandled(command));
+    using Handler = CommandState (CMainFrame::*)(unsigned) const;
+    struct Entry {
+        std::initializer_list<unsigned> commands;
+        Handler handler;
+    };
+    static const Entry kUpdateHandlers[] = {
+        {{kCmdExitProgram, kCmdHelpButton, 708, 712, 722, 723, 724, kCmdNoOperation, kCmdLinkBack,
+          kCmdLinkOriginal, kCmdScantool},
+         &CMainFrame::OnUpdateAlwaysEnabled},
+        {{kCmdHome}, &CMainFrame::OnUpdateHome},
+        {{kCmdPreviousScreen}, &CMainFrame::OnUpdatePreviousScreen},
+        {{kCmdSelectVehicle, kCmdSelectVehicleAlt}, &CMainFrame::OnUpdateSelectVehicle},
+        {{kCmdRepairScreen}, &CMainFrame::OnUpdateRepairScreen},
+        {{kCmdEstimator}, &CMainFrame::OnUpdateEstimator},
+        {{kCmdErrorLogging, kCmdScantoolSetup, kCmdPartsLocator, kCmdPartsLocatorAlt, kCmdCdPreferences,
+          kCmdDataPaths, kCmdCompanyInformation, kCmdAddProducts, kCmdUserList},
+         &CMainFrame::OnUpdateSetupItem},
+        {{kCmdPrintPreferences}, &CMainFrame::OnUpdatePrintPreferences},
+        {{kCmdApplicationSetup}, &CMainFrame::OnUpdateSetupButton},
+        {{kCmdOtherProducts}, &CMainFrame::OnUpdateProductsButton},
+        {{kCmdPreviousArticle, kCmdNextArticle, kCmdSearchAgain, kCmdHeadingList, kCmdFigureList,
+          kCmdTableList},
+         &CMainFrame::OnUpdateArticleButton},
+        {{kCmdSearch}, &CMainFrame::OnUpdateSearch},
+        {{kCmdAnnotate}, &CMainFrame::OnUpdateAnnotate},
+        {{kCmdPrint, kCmdPrintScantool}, &CMainFrame::OnUpdatePrint},
+        {{kCmdPrintPromInformation}, &CMainFrame::OnUpdatePrintProm},
+    };
+    for (const Entry& entry : kUpdateHandlers) {
+        if (std::find(entry.commands.begin(), entry.commands.end(), command) != entry.commands.end())
+            return (this->*entry.handler)(command);
     }
+    const auto on = [](bool enabled) { return enabled ? CommandState::Enabled : CommandState::Disabled; };
+    if (command >= kCmdFirstScantoolView && command <= kCmdLastScantoolView) return on(scantool_ != nullptr);
+    if (command == kCmdLumenar) return on(lumenarFlag_);
+    return on(IsCommandHandled(command));
+}
+
+CMainFrame::CommandState CMainFrame::OnUpdateAlwaysEnabled(unsigned) const {
+    // A missing default printer is reported once in the run.
+    if (!printerChecked_) {
+        printerChecked_ = true;
+        CheckDefaultPrinter(true);
+    }
+    return CommandState::Enabled;
+}
+
+CMainFrame::CommandState CMainFrame::OnUpdateHome(unsigned) const {
+    return currentScreen_ ? CommandState::Enabled : CommandState::Disabled;
+}
+
+CMainFrame::CommandState CMainFrame::OnUpdatePreviousScreen(unsigned) const {
+    return currentScreen_ ? CommandState::Enabled : CommandState::Disabled;
+}
+
+CMainFrame::CommandState CMainFrame::OnUpdateSelectVehicle(unsigned) const {
+    return qobject_cast<const CPick*>(currentScreen_.data()) ? CommandState::Disabled : CommandState::Enabled;
+}
+
+CMainFrame::CommandState CMainFrame::OnUpdateRepairScreen(unsigned) const {
+    if (IsProductAvailable(GetDiscLibrary(), QString::fromLatin1(kRepairProductType)))
+        return CommandState::Unchanged;
+    return VehicleNamed(g_currentVehicle) || CurrentProductConfiguration().tsbEdition
+               ? CommandState::Enabled
+               : CommandState::Disabled;
+}
+
+CMainFrame::CommandState CMainFrame::OnUpdateEstimator(unsigned) const {
+    // Estimate mode itself is dropped by the idle update (UpdateCommandUi).
+    if (!IsProductAvailable(GetDiscLibrary(), QString::fromLatin1(kEstimateProductType)) &&
+        IsProductAvailable(GetDiscLibrary(), QString::fromLatin1(kRepairProductType)))
+        return CommandState::Disabled;
+    return VehicleNamed(g_currentVehicle) ? CommandState::Enabled : CommandState::Disabled;
+}
+
+// The Setup items, Add Products and the User List are offered on the front screen only.
+CMainFrame::CommandState CMainFrame::OnUpdateSetupItem(unsigned command) const {
+    if (command == kCmdScantoolSetup)
+        return !currentScreen_ && scantoolEnabled_ ? CommandState::Enabled : CommandState::Disabled;
+    return currentScreen_ ? CommandState::Disabled : CommandState::Enabled;
+}
+
+CMainFrame::CommandState CMainFrame::OnUpdateArticleButton(unsigned command) const {
+    // Only the article tool bar knows; without one the items keep their state.
+    if (!articleToolBar_) return CommandState::Unchanged;
+    return articleToolBar_->IsCommandEnabled(command) ? CommandState::Enabled : CommandState::Disabled;
+}
+
+CMainFrame::CommandState CMainFrame::OnUpdateSearch(unsigned) const {
+    if (!articleToolBar_) return CommandState::Unchanged;
+    return IsSearchAllowedByIni() ? CommandState::Enabled : CommandState::Disabled;
+}
+
+CMainFrame::CommandState CMainFrame::OnUpdateAnnotate(unsigned) const {
+    const auto* view = qobject_cast<const CArticleView*>(currentScreen_.data());
+    return view && view->CanAnnotate() ? CommandState::Enabled : CommandState::Disabled;
 }
 
 void CMainFrame::ApplyCommandState(QAction* item, unsigned command) const {
@@ -177,7 +210,8 @@ void CMainFrame::UpdateCommandUi() {
     if (!IsProductAvailable(GetDiscLibrary(), QString::fromLatin1(kEstimateProductType)) &&
         IsProductAvailable(GetDiscLibrary(), QString::fromLatin1(kRepairProductType)))
         estimateMode_ = false;
-    UpdateStatusPanes();
+    OnUpdateYearPane();
+    OnUpdateLastDiscPane();
     UpdateToolbarButtons();
 }
 
@@ -232,17 +266,21 @@ QString CMainFrame::PaneText(unsigned paneId) const {
     return {};
 }
 
-void CMainFrame::UpdateStatusPanes() {
+// One pass over the vehicle panes: each shows the first of year, make, model and category title that
+// is shown and not yet in an earlier pane.
+void CMainFrame::OnUpdateYearPane() {
     if (!statusBar_) return;
     const auto texts = VehiclePaneTexts(g_currentVehicle.yearName, g_currentVehicle.makeName,
                                         g_currentVehicle.modelName, g_navigationState.categoryTitle);
     for (int i = 0; i < panes_.size() && i < static_cast<int>(texts.size()); ++i)
         ShowPaneText(panes_[i], texts[static_cast<size_t>(i)]);
-    if (lastDiscPane_) {
-        QString status;
-        DiscLibGetStatusText(GetDiscLibrary(), status);
-        if (!status.isEmpty() && status != u"Unknown CD") ShowPaneText(lastDiscPane_, status);
-    }
+}
+
+void CMainFrame::OnUpdateLastDiscPane() {
+    if (!lastDiscPane_) return;
+    QString status;
+    DiscLibGetStatusText(GetDiscLibrary(), status);
+    if (!status.isEmpty() && status != u"Unknown CD") ShowPaneText(lastDiscPane_, status);
 }
 
 void CMainFrame::ShowPaneText(QLabel* pane, const QString& text) {

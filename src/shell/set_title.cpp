@@ -17,13 +17,6 @@ constexpr uint32_t kWordMask = 0xFFFF;
 constexpr int kHighWordShift = 16;
 constexpr const char* kAppIconName = "IDI_APP_ICON";
 
-QImage AppIcon() {
-    QImage icon;
-    if (const platform::ResourceLibrary* library = ProductLibrary())
-        icon = library->bitmap(QString::fromLatin1(kAppIconName));
-    return icon.isNull() ? LoadBitmapResource(QString::fromLatin1(kAppIconName)) : icon;
-}
-
 }  // namespace
 
 uint16_t ProgramInstance() {
@@ -36,7 +29,7 @@ uint16_t SETTITLE(QWidget* window, uint32_t value) {
     if (iconId == 0) return 0;
     window->setWindowTitle(LoadResString(kProgramTitleString).left(kTitleLimit));
     if (iconId == kAppIconId) {
-        if (const QImage icon = AppIcon(); !icon.isNull())
+        if (const QImage icon = LoadResIcon(QString::fromLatin1(kAppIconName)); !icon.isNull())
             window->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     }
     return 0;

@@ -43,6 +43,8 @@ enum Command : unsigned {
     kCmdAddProducts = 1303,
     kCmdAbout = 1305,
     kCmdScantoolSetup = 1306,
+    kCmdFirstScantoolView = 8014,
+    kCmdLastScantoolView = 8018,
     kCmdSearchAgain = 9004,
     kCmdPreviousArticle = 9005,
     kCmdNextArticle = 9006,

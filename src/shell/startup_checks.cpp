@@ -28,11 +28,6 @@ QString HostIniPath() {
     return path;
 }
 
-QString ProductLibraryName() {
-    const platform::ResourceLibrary* library = ProductLibrary();
-    return library ? library->fileName().section(u'\\', -1) : QString();
-}
-
 QString HostVersion(const QString& key) {
     return platform::GetProfileString(HostIniPath(), QStringLiteral("Version"), key).left(kVersionLimit);
 }
@@ -43,13 +38,13 @@ bool CheckPackageVersion() {
     const QString section = LoadResString(kPackageSectionString);
     if (section.isEmpty()) {
         ReportError(kErrorResourceString, kSourceProgram,
-                    QStringLiteral("(Section name from ") + ProductLibraryName() + u')', ZOV_HERE);
+                    QStringLiteral("(Section name from ") + GetResourceDllName() + u')', ZOV_HERE);
         return false;
     }
     const QString file = LoadResString(kPackageFileString);
     if (file.isEmpty()) {
         ReportError(kErrorResourceString, kSourceProgram,
-                    QStringLiteral("(Configuration file name from ") + ProductLibraryName() + u')', ZOV_HERE);
+                    QStringLiteral("(Configuration file name from ") + GetResourceDllName() + u')', ZOV_HERE);
         return false;
     }
     const QString installed =

@@ -10,7 +10,7 @@ constexpr int32_t kGap = kFlexibleGap;
 constexpr int32_t kPh = kPlaceholder;
 
 // Command ids by picture position; 704 stands twice and its first position counts.
-constexpr std::array<int32_t, kImageCount> kImageTable = {
+constexpr std::array<int32_t, kImageCount> ToolbarImageTable = {
     701, 715, 716, 704, 704, 717, 705, 708, 32801, 710,   712, 714, 32782, 730, 703,
     722, 723, 724, 725, 726, 727, 728, 122, 123,   32900, 124, 732, 733,   731, 5};
 constexpr int kUnknownCommandImage = kImageCount - 1;
@@ -33,39 +33,43 @@ constexpr int32_t kLayout14[] = {701, 715, 716, 0, 32782, 0, 32900, kGap, 730, 7
 constexpr int32_t kLayout15[] = {701, 715, 730, 731, 0, 32782, 0, 728, 32900, kGap, 5, 732, 703};
 constexpr int32_t kLayout16[] = {701, 715, 730, 731, 0, 32782, 0, 32900, kGap, 5, 732, 703};
 
-constexpr std::array<std::span<const int32_t>, kLayoutCount> kLayouts = {
+constexpr std::array<ToolbarLayout, kLayoutCount> kLayouts = {
     kLayout0, kLayout1,  kLayout2,  kLayout3,  kLayout4,  kLayout5,  kLayout6,  kLayout7, kLayout8,
     kLayout9, kLayout10, kLayout11, kLayout12, kLayout13, kLayout14, kLayout15, kLayout16};
 
 }  // namespace
 
-std::span<const int32_t> GetToolbarLayout(int number) {
+std::span<const ToolbarLayout> GetToolbarLayouts() {
+    return kLayouts;
+}
+
+ToolbarLayout GetToolbarLayout(int number) {
     if (number < 0 || number >= kLayoutCount) return {};
-    return kLayouts[static_cast<size_t>(number)];
+    return GetToolbarLayouts()[static_cast<size_t>(number)];
 }
 
 int ToolbarCommandIndex(int command) {
-    for (size_t i = 0; i < kImageTable.size(); ++i) {
-        if (kImageTable[i] == command) return static_cast<int>(i);
+    for (size_t i = 0; i < ToolbarImageTable.size(); ++i) {
+        if (ToolbarImageTable[i] == command) return static_cast<int>(i);
     }
     return kUnknownCommandImage;
 }
 
 int ToolbarPictureCommand(int command) {
-    return kImageTable[static_cast<size_t>(ToolbarCommandIndex(command))];
+    return ToolbarImageTable[static_cast<size_t>(ToolbarCommandIndex(command))];
 }
 
 bool IsButtonEntry(int32_t entry) {
     return entry != kSeparator && entry != kPlaceholder && entry != kFlexibleGap;
 }
 
-bool HiddenButtons::Add(int command) {
+bool HiddenToolbarButtons::Add(int command) {
     if (commands_.contains(command) || commands_.size() >= kCapacity) return false;
     commands_.append(command);
     return true;
 }
 
-int EntryWidth(std::span<const int32_t> layout, int index, const HiddenButtons& hidden) {
+int EntryWidth(ToolbarLayout layout, int index, const HiddenToolbarButtons& hidden) {
     const int32_t entry = layout[static_cast<size_t>(index)];
     if (entry == kFlexibleGap) return 0;
     if (entry == kSeparator || entry == kPlaceholder) {
@@ -75,7 +79,7 @@ int EntryWidth(std::span<const int32_t> layout, int index, const HiddenButtons& 
     return hidden.Contains(entry) ? 0 : kButtonStep;
 }
 
-GapStretch StretchGap(std::span<const int32_t> layout, const HiddenButtons& hidden, int clientWidth) {
+GapStretch StretchGap(ToolbarLayout layout, const HiddenToolbarButtons& hidden, int clientWidth) {
     GapStretch stretch;
     stretch.total = kLayoutStartWidth;
     bool hasButtons = false;

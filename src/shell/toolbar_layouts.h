@@ -25,8 +25,13 @@ inline constexpr int kButtonStep = 57;
 inline constexpr int kSeparatorWidth = 9;
 inline constexpr int kSeparatorAfterPlaceholderWidth = 10;
 
-// The layout of a number, without its end mark; empty outside 0 to 16.
-std::span<const int32_t> GetToolbarLayout(int number);
+// A layout's entries, without its end mark.
+using ToolbarLayout = std::span<const int32_t>;
+
+// The table of the layouts, numbers 0 to 16; kept for the whole run.
+std::span<const ToolbarLayout> GetToolbarLayouts();
+// The layout of a number; empty outside 0 to 16.
+ToolbarLayout GetToolbarLayout(int number);
 
 // The position of a command's picture in the strip: its first position, or 29 when it is not there.
 int ToolbarCommandIndex(int command);
@@ -37,7 +42,7 @@ int ToolbarPictureCommand(int command);
 bool IsButtonEntry(int32_t entry);
 
 // Up to 20 commands whose buttons a layout skips.
-class HiddenButtons {
+class HiddenToolbarButtons {
 public:
     static constexpr int kCapacity = 20;
     // False when the command is already there or the list is full.
@@ -57,9 +62,9 @@ struct GapStretch {
     int position = -1;  // index of the gap's entry, -1 none
     int width = -1;
 };
-GapStretch StretchGap(std::span<const int32_t> layout, const HiddenButtons& hidden, int clientWidth);
+GapStretch StretchGap(ToolbarLayout layout, const HiddenToolbarButtons& hidden, int clientWidth);
 
 // The width an entry takes in the bar: 0 for hidden buttons and the gap.
-int EntryWidth(std::span<const int32_t> layout, int index, const HiddenButtons& hidden);
+int EntryWidth(ToolbarLayout layout, int index, const HiddenToolbarButtons& hidden);
 
 }  // namespace shell

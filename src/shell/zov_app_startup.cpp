@@ -193,7 +193,7 @@ bool CZovApp::LoadProductLibrary(const QString& programPath) {
     }
     productLibraryHandle_ = handle;
     SetProductLibrary(std::move(library));
-    const QImage icon = LoadBitmapResource(QString::fromLatin1(kAppIconName));
+    const QImage icon = LoadResIcon(QString::fromLatin1(kAppIconName));
     if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     return true;
 }

@@ -127,11 +127,12 @@ TEST_F(BindingTest, StartFailuresAreReported) {
     EXPECT_EQ(InitBtrieve(), 0);
     EXPECT_TRUE(boxes().value(0).contains(QStringLiteral("Unable to load the Btrieve DLL")));
 
+    // Without the library the message names the library that ZOV.INI asks for.
     SetProductLibrary(nullptr);
     EXPECT_EQ(InitBtrieve(), 0);
     const QString shown = boxes().value(0);
     EXPECT_TRUE(shown.contains(QStringLiteral("Error retrieving a string from the resource DLL.")));
-    EXPECT_TRUE(shown.contains(QStringLiteral("(Btrieve Client ID from )")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("(Btrieve Client ID from RVKRES.DLL)"))) << shown.toStdString();
 }
 
 TEST_F(BindingTest, TransactionFileDirectoryIsCheckedWithoutTrailingBackslashes) {

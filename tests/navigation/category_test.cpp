@@ -178,8 +178,8 @@ TEST_F(CategoryTest, MatchingButtonsLeadToTheirSections) {
     Button(3, "Brakes", "3", 10, 200);
     auto screen = Open();
     EXPECT_EQ(frame.resolutionTypes, QList<int>({1}));  // an 820 by 620 frame
-    ASSERT_NE(ResolutionLibrary(), nullptr);
-    EXPECT_TRUE(ResolutionLibrary()->fileName().endsWith(QLatin1String("ZOV800.DLL")));
+    ASSERT_NE(GetResolutionDllHandle(), nullptr);
+    EXPECT_TRUE(GetResolutionDllHandle()->fileName().endsWith(QLatin1String("ZOV800.DLL")));
     EXPECT_TRUE(screen->CategoryButton(0)->isVisible());
     EXPECT_FALSE(screen->CategoryButton(1)->isVisible());
     EXPECT_TRUE(screen->CategoryButton(2)->isVisible());

@@ -65,7 +65,7 @@ public:
     // As the frame does: the library of the class from the program path (the current directory).
     platform::ResourceLibrary* LoadResolutionDll(int type) override {
         resolutionTypes << type;
-        return ::LoadResolutionDll(QStringLiteral("C:\\"), type) ? ResolutionLibrary() : nullptr;
+        return ::LoadResolutionDll(QStringLiteral("C:\\"), type) ? GetResolutionDllHandle() : nullptr;
     }
 
     screen_test::FrameWindow window;

@@ -103,12 +103,12 @@ TEST_F(StartupTest, SucceedsWithTheFrameShownAndTheTitleWindowClosed) {
         EXPECT_EQ(GetHostDirectory(), QStringLiteral("C:\\ZOV"));
         EXPECT_EQ(GetWorkstationDirectory(), QStringLiteral("C:\\ZOV"));
         EXPECT_EQ(app.MainFrame()->windowTitle(), QStringLiteral("Varokin for Windows"));
-        ASSERT_NE(ResolutionLibrary(), nullptr);
-        EXPECT_TRUE(ResolutionLibrary()->fileName().endsWith(u"ZOV800.DLL"));
+        ASSERT_NE(GetResolutionDllHandle(), nullptr);
+        EXPECT_TRUE(GetResolutionDllHandle()->fileName().endsWith(u"ZOV800.DLL"));
     });
     EXPECT_TRUE(started);
     EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
-    EXPECT_EQ(ResolutionLibrary(), nullptr);
+    EXPECT_EQ(GetResolutionDllHandle(), nullptr);
     EXPECT_EQ(ProductLibrary(), nullptr);
 }
 
@@ -116,7 +116,7 @@ TEST_F(StartupTest, CategoryOnTitleScreenNeedsNoResolutionLibrary) {
     Ini(kZovIni, "Category Screen", "CategoryOnTitleScreen", "TRUE");
     Ini(kZovIni, "Front Screen", "UseBitmap", "False");
     RemoveProgramFile("ZOV800.DLL");
-    EXPECT_TRUE(Start([](CZovApp&) { EXPECT_EQ(ResolutionLibrary(), nullptr); }));
+    EXPECT_TRUE(Start([](CZovApp&) { EXPECT_EQ(GetResolutionDllHandle(), nullptr); }));
     EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
 }
 

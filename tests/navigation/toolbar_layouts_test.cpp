@@ -67,7 +67,7 @@ TEST_F(FrameTest, GapPutsTheLastButtonsAtTheRightEdge) {
     EXPECT_NEAR(rightEdge, frame.ToolBar()->width() - kLayoutStartWidth / 2, 2);
 
     // The pure arithmetic: no gap, the gap first, or a bar too narrow keep the old width.
-    HiddenButtons none;
+    HiddenToolbarButtons none;
     const auto layout = GetToolbarLayout(2);
     const GapStretch wide = StretchGap(layout, none, 1000);
     EXPECT_EQ(wide.total, kLayoutStartWidth + 8 * kButtonStep + kSeparatorWidth);
@@ -84,13 +84,13 @@ TEST_F(FrameTest, GapPutsTheLastButtonsAtTheRightEdge) {
 }
 
 TEST_F(FrameTest, HiddenButtonListHoldsTwentyDistinctCommands) {
-    HiddenButtons hidden;
+    HiddenToolbarButtons hidden;
     EXPECT_TRUE(hidden.Add(704));
     EXPECT_FALSE(hidden.Add(704));
-    for (int command = 1; hidden.Commands().size() < HiddenButtons::kCapacity; ++command)
+    for (int command = 1; hidden.Commands().size() < HiddenToolbarButtons::kCapacity; ++command)
         hidden.Add(command);
     EXPECT_FALSE(hidden.Add(9999));
-    EXPECT_EQ(hidden.Commands().size(), HiddenButtons::kCapacity);
+    EXPECT_EQ(hidden.Commands().size(), HiddenToolbarButtons::kCapacity);
     hidden.Remove(704);
     EXPECT_FALSE(hidden.Contains(704));
     EXPECT_EQ(ToolbarCommandIndex(704), 3);
