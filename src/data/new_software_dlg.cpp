@@ -12,7 +12,8 @@ constexpr int kVersionBuffer = 30;
 
 QString ShownVersion(QString versionNumber) {
     if (versionNumber.isEmpty()) return versionNumber;
-    versionNumber.insert(1, u'.');
+    // A version written with its point already ("1.0.0") does not get a second one.
+    if (versionNumber.size() < 2 || versionNumber[1] != u'.') versionNumber.insert(1, u'.');
     if (versionNumber.count(u'.') > 1) versionNumber.truncate(versionNumber.lastIndexOf(u'.'));
     return versionNumber;
 }

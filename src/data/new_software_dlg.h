@@ -43,6 +43,7 @@ private:
     QString currentVersion_;
 };
 
-// A setup INI VersionNumber as shown: a dot after the first character, cut before the last dot
-// when that makes more than one ("141" gives 1.41, "14.1" gives 1.4).
+// A setup INI VersionNumber as shown: a dot after the first character unless one stands there, cut
+// before the last dot when that makes more than one ("141" gives 1.41, "14.1" gives 1.4, "1.0.0"
+// gives 1.0).
 QString ShownVersion(QString versionNumber);

@@ -197,7 +197,8 @@ TEST_F(DiscDialogsTest, NewSoftwareNotification) {
     const struct {
         const char* stored;
         const char* shown;
-    } versions[] = {{"141", "1.41"}, {"14.1", "1.4"}, {"2", "2."}, {"", ""}, {"1.2.3", "1..2"}};
+    } versions[] = {{"141", "1.41"}, {"14.1", "1.4"},  {"2", "2."},
+                    {"", ""},        {"1.2.3", "1.2"}, {"1.0.0", "1.0"}};
     for (const auto& v : versions)
         EXPECT_EQ(ShownVersion(v.stored), v.shown) << v.stored;
 
