@@ -1,5 +1,6 @@
-// `disctool sample DIR`, run as a program: the discs come from the sources built into it, a second
-// run replaces them, and a folder in the way that is no sample disc stops the build untouched.
+// `disctool sample DIR`, run as a program: the discs come from the sources built into it (the update
+// disc also from the programs beside it), a second run replaces them, and a folder in the way that is
+// no sample disc stops the build untouched.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -20,7 +21,7 @@ int RunSample(const QString& directory, QString* errors = nullptr) {
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-TEST(SampleCommand, WritesBothDiscsAndReplacesThem) {
+TEST(SampleCommand, WritesTheDiscsAndReplacesThem) {
     const QString out = testing_support::Home() + QStringLiteral("/samples");
     QDir(out).removeRecursively();
     ASSERT_EQ(RunSample(out), 0);
@@ -30,6 +31,9 @@ TEST(SampleCommand, WritesBothDiscsAndReplacesThem) {
     }
     EXPECT_TRUE(QFile::exists(out + "/DISC1/TEXT/1/4/HBR10041.vyz"));
     EXPECT_TRUE(QFile::exists(out + "/DISC2/TEXT/1/1/VST50011.vyz"));
+    // The update disc with the programs of the build.
+    for (const char* file : {"QUENDRAL.TXT", "UPDATE/UPDATE.EXE", "UPDATE/ZOV.EXE", "UPDATE/UPDATE.INI"})
+        EXPECT_TRUE(QFile::exists(out + "/UPDATE/" + file)) << file;
     ASSERT_EQ(RunSample(out), 0);
 
     QDir(out + "/DISC2").removeRecursively();

@@ -1,6 +1,8 @@
 // disctool sample DIR [--large]: compiles the sample discs from the readable sources built into
-// this program (tools/samples) into DIR/DISC1, DIR/DISC2, ...; with --large also the generated
-// disc DIR/LARGE for the speed rows.
+// this program (tools/samples) into DIR/DISC1, DIR/DISC2, ..., and the update disc DIR/UPDATE with
+// the programs built beside this one; with --large also the generated disc DIR/LARGE for the speed
+// rows.
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include "disc_builder.h"
 #include "large_sample_set.h"
 #include "sample_set_reader.h"
+#include "update_disc.h"
 
 namespace disctool {
 
@@ -44,6 +47,13 @@ int SampleCommand(const QStringList& arguments) {
     auto set = samplekit::ReadSampleSet(*sources, &error);
     if (!set) return Fail("sample: " + error);
     if (int status = WriteSet(*set, paths[0], false)) return status;
+    if (!sources->update.isEmpty()) {
+        const QString root = QDir(paths[0]).filePath(QStringLiteral("UPDATE"));
+        if (!samplekit::WriteUpdateDisc(sources->update, QCoreApplication::applicationDirPath(), root,
+                                        &error))
+            return Fail("sample: " + error);
+        std::printf("%s\n", qPrintable(QDir::toNativeSeparators(root)));
+    }
     return large ? WriteSet(samplekit::LargeSampleSet(), paths[0], true) : 0;
 }
 

@@ -27,6 +27,8 @@ bool Fail(QString* error, const QString& reason) {
     return false;
 }
 
+}  // namespace
+
 bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return Fail(error, "cannot make the folder of " + path);
@@ -36,7 +38,6 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error) {
     return true;
 }
 
-// Removes a folder left by an earlier build; refuses any other folder that is not empty.
 bool ClearDiscFolder(const QString& root, QString* error) {
     QDir dir(root);
     if (!dir.exists()) return true;
@@ -46,6 +47,8 @@ bool ClearDiscFolder(const QString& root, QString* error) {
     if (!dir.removeRecursively()) return Fail(error, "cannot remove the old " + root);
     return true;
 }
+
+namespace {
 
 QString Directory(const QByteArray& labelPath) {
     return QString::fromLatin1(labelPath.mid(1));

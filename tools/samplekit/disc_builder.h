@@ -53,6 +53,11 @@ std::optional<SetIndexFiles> BuildSetIndexFiles(const SampleSet& set, QString* e
 bool WriteDisc(const SampleSet& set, const SetIndexFiles& indexFiles, int discNumber, const QString& root,
                QString* error);
 
+// Writes a file whole (its folder made when missing).
+bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error);
+// Removes a disc folder left by an earlier build; refuses any other folder that is not empty.
+bool ClearDiscFolder(const QString& root, QString* error);
+
 // The path of an article or figure below its directory, as the programs find it: <c1>\<c2>\ and
 // the file name, joined with '/' for the real file system.
 QString SpreadPath(const QByteArray& stem, const QByteArray& fileName);

@@ -190,6 +190,8 @@ std::optional<SampleSources> LoadSampleSources(const QString& directory, QString
     sources.set = setFile.readAll();
     sources.articles = LoadFiles(QDir(directory).filePath("articles"), "*.txt");
     sources.figures = LoadFiles(QDir(directory).filePath("figures"), "*.fig");
+    QFile updateFile(QDir(directory).filePath("update.ini"));
+    if (updateFile.open(QIODevice::ReadOnly)) sources.update = updateFile.readAll();
     return sources;
 }
 

@@ -48,6 +48,7 @@ struct SampleSources {
     QByteArray set;
     std::vector<SourceFile> articles;
     std::vector<SourceFile> figures;
+    QByteArray update;  // update.ini, the update disc (update_disc.h); empty when there is none
 };
 
 // The sources of a directory (a real path or a Qt resource path); nothing when set.ini is missing.
