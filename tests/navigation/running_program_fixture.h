@@ -23,6 +23,7 @@ protected:
 
     void SetUp() override {
         ShellFixture::SetUp();
+        BeforeStart();
         app = std::make_unique<CZovApp>();
         ASSERT_TRUE(app->InitInstance()) << BoxTexts().join(u'|').toStdString();
         Settle();
@@ -34,6 +35,9 @@ protected:
         g_navigationState = {};
         ShellFixture::TearDown();
     }
+
+    // Settings that the installation is to have before the program starts.
+    virtual void BeforeStart() {}
 
     CMainFrame& Frame() const { return *app->MainFrame(); }
 

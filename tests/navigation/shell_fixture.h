@@ -1,5 +1,6 @@
-// A fresh single-PC installation for the start-up and frame tests, laid out once per test program by
-// the installer from the sample discs (as a user installs) and copied for every test: drive C in
+// A fresh single-PC installation for the start-up and frame tests, laid out once per test suite by
+// the installer from the sample discs (as a user installs; a suite may name other discs) and copied
+// for every test: drive C in
 // $ZOV_HOME/c with the Windows directory, the host and program directory C:\ZOV (the product library,
 // the resolution libraries, the libraries the start-up checks), and the two sample discs as D and E.
 // Message boxes are scripted for the whole test; the screen measures 800 by 600.
@@ -37,15 +38,19 @@ public:
     static constexpr const char* kHostIni = "C:\\ZOV\\HOST.INI";
     static constexpr const char* kDllList = "C:\\ZOV\\DLLLIST.ini";
 
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite() { InstallFrom({QStringLiteral("DISC1"), QStringLiteral("DISC2")}); }
+
+    // Lays the suite's installation out from these folders of `disctool sample`, in this order.
+    static void InstallFrom(const QStringList& discs) {
         installed_ = std::make_unique<QTemporaryDir>();
         const QString root = installed_->path();
         const QString bin = QStringLiteral(ZOV_BIN_DIR);
         ASSERT_TRUE(Run(bin + QStringLiteral("/disctool"),
                         {QStringLiteral("sample"), root + QStringLiteral("/discs")}));
-        ASSERT_TRUE(Run(bin + QStringLiteral("/zov-install"),
-                        {QStringLiteral("--home"), root + QStringLiteral("/home"),
-                         root + QStringLiteral("/discs/DISC1"), root + QStringLiteral("/discs/DISC2")}));
+        QStringList arguments = {QStringLiteral("--home"), root + QStringLiteral("/home")};
+        for (const QString& disc : discs)
+            arguments << root + QStringLiteral("/discs/") + disc;
+        ASSERT_TRUE(Run(bin + QStringLiteral("/zov-install"), arguments));
     }
 
     static void TearDownTestSuite() { installed_.reset(); }
