@@ -12,7 +12,8 @@ enum ListMode : uint16_t {
     kListArticles = 0,
     kListBulletins = 1,
     kListQuickFix = 2,
-    kListPrefixedBulletins = 3,  // bulletins of a make with a number prefix
+    kListPrefixedBulletins = 3,  // bulletins of a make with a number prefix, or of an equipment maker
+    kListEquipmentBulletins = kListPrefixedBulletins,
     kListTechTips = 6,
 };
 

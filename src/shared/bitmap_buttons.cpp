@@ -25,19 +25,25 @@ CCustomButton::CCustomButton(QWidget* parent) : QPushButton(parent) {
     setProperty(kKeepPixelSizeProperty, true);
 }
 
+CCustomButton::Picture CCustomButton::Load(const QString& name) {
+    Picture picture{LoadPicture(name), QIcon()};
+    if (!picture.isNull()) picture.icon = LoadIconResource(name);
+    return picture;
+}
+
 bool CCustomButton::LoadBitmaps(const QString& up, const QString& down, const QString& focus,
                                 const QString& disabled, const QString& latchedFocus) {
-    up_ = down_ = focus_ = disabled_ = latchedFocus_ = QImage();
+    up_ = down_ = focus_ = disabled_ = latchedFocus_ = Picture();
     lastDrawn_ = nullptr;
     update();
-    up_ = LoadPicture(up);
+    up_ = Load(up);
     if (up_.isNull()) return false;
     bool all = true;
-    const std::pair<const QString*, QImage*> others[] = {
+    const std::pair<const QString*, Picture*> others[] = {
         {&down, &down_}, {&focus, &focus_}, {&disabled, &disabled_}, {&latchedFocus, &latchedFocus_}};
     for (auto [name, picture] : others) {
         if (name->isEmpty()) continue;
-        *picture = LoadPicture(*name);
+        *picture = Load(*name);
         all = all && !picture->isNull();
     }
     return all;
@@ -49,11 +55,11 @@ void CCustomButton::SetLatched(bool latched) {
 }
 
 void CCustomButton::SizeToContent() {
-    if (!up_.isNull()) resize(up_.size());
+    if (!up_.isNull()) resize(up_.image.size());
 }
 
 QSize CCustomButton::sizeHint() const {
-    return up_.isNull() ? QPushButton::sizeHint() : up_.size();
+    return up_.isNull() ? QPushButton::sizeHint() : up_.image.size();
 }
 
 void CCustomButton::NotifyPress() {
@@ -84,8 +90,8 @@ void CCustomButton::OnKeyDown() {
 }
 
 // A pending press latches the button here, when it is first drawn down.
-const QImage* CCustomButton::ChoosePicture() {
-    const QImage* picture = latched_ ? &down_ : &up_;
+const CCustomButton::Picture* CCustomButton::ChoosePicture() {
+    const Picture* picture = latched_ ? &down_ : &up_;
     if (!latched_ && pending_) {
         picture = &down_;
         pending_ = false;
@@ -102,11 +108,16 @@ void CCustomButton::paintEvent(QPaintEvent*) {
 }
 
 void CCustomButton::DrawItem(QPainter& painter) {
-    const QImage* picture = ChoosePicture();
+    const Picture* picture = ChoosePicture();
     // A picture that is not loaded is never drawn: the one drawn before stays.
     if (picture->isNull()) picture = lastDrawn_;
     if (!picture || picture->isNull()) return;
-    painter.drawImage(QPoint(0, 0), *picture);
+    const QRect target(QPoint(0, 0), picture->image.size());
+    if (!picture->icon.isNull()) {
+        picture->icon.paint(&painter, target);
+    } else {
+        painter.drawImage(target.topLeft(), picture->image);
+    }
     lastDrawn_ = picture;
 }
 

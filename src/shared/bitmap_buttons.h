@@ -6,6 +6,7 @@
 // load is never drawn; a button without pictures draws nothing. Clicks still give the usual Qt signals.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QPushButton>
 #include <QString>
@@ -17,7 +18,7 @@ inline constexpr unsigned kCustomButtonPressedMessage = 0x5A3;
 
 // A latching button: a press (left mouse button or Space) posts kCustomButtonPressedMessage and latches
 // the button at its next drawing; it then shows its down picture and ignores presses until the owner
-// releases it with SetLatched(false).
+// releases it with SetLatched(false). SVG pictures are drawn afresh for the screen's pixel ratio.
 class CCustomButton : public QPushButton {
     Q_OBJECT
 public:
@@ -45,15 +46,21 @@ protected:
     void OnKeyDown();
 
 private:
+    struct Picture {
+        QImage image;  // its size, and whether it loaded
+        QIcon icon;    // what is drawn
+        bool isNull() const { return image.isNull(); }
+    };
     void NotifyPress();
-    const QImage* ChoosePicture();
+    const Picture* ChoosePicture();
+    static Picture Load(const QString& name);
 
-    QImage up_;
-    QImage down_;
-    QImage focus_;
-    QImage disabled_;
-    QImage latchedFocus_;
-    const QImage* lastDrawn_ = nullptr;  // shown again when the chosen picture is missing
+    Picture up_;
+    Picture down_;
+    Picture focus_;
+    Picture disabled_;
+    Picture latchedFocus_;
+    const Picture* lastDrawn_ = nullptr;  // shown again when the chosen picture is missing
     bool latched_ = false;
     bool pending_ = false;
 };

@@ -42,8 +42,12 @@ public:
     virtual void SetPendingTitleIndex(int16_t /*index*/) {}
     virtual void AddPendingTitleToViewed() {}
     // The title that the title list selects when it is shown again (the sections screen reads it
-    // from g_navigationState.lastTitleSelection).
+    // from its own record of the title last opened).
     virtual void SetTitleListSelection(int16_t /*index*/) {}
+    // What Previous Screen posts from now on.
+    virtual void SetPreviousScreenCommand(unsigned /*command*/) {}
+    // Vehicle selection is no longer skipped (until the frame restores the setting).
+    virtual void ClearSkipPickScreen() {}
     // The next article that opens goes into the article history.
     virtual void SetRecordNextArticle(bool /*record*/) {}
     // Makes the resolution library of a screen-size class (0 640 x 480 ... 4 1280 x 1024) the current

@@ -131,7 +131,7 @@ public:
 
     // What Previous Screen (716) posts.
     unsigned RepostCommand() const { return repostCommand_; }
-    void SetPreviousScreenCommand(unsigned command) { repostCommand_ = command; }
+    void SetPreviousScreenCommand(unsigned command) override { repostCommand_ = command; }
 
     bool IsExiting() const { return exiting_; }
     bool AskBeforeExit() const { return askBeforeExit_; }
@@ -193,7 +193,7 @@ public:
     // The skip-vehicle-selection setting: the first value of the run is kept.
     void RememberSkipPickScreen();
     void RestoreSkipPickScreen();
-    void ClearSkipPickScreen();
+    void ClearSkipPickScreen() override;
     // Chooses the pseudo-vehicle "1901", "ALL", "ALL" when vehicle selection is skipped.
     void PreselectSingleVehicle();
     bool EstimateMode() const { return estimateMode_; }

@@ -222,7 +222,8 @@ int CMainFrame::SelectTsbSection() {
 bool CMainFrame::EnterTsbEdition() {
     // The pseudo-year of every vehicle goes through the categories as usual.
     if (g_currentVehicle.yearName == kTsbYearName) return false;
-    g_navigationState.listMode = g_currentVehicle.makePrefix == 1 ? kListPrefixedBulletins : kListBulletins;
+    // Bulletins of an equipment maker are listed with their numbers first.
+    g_navigationState.listMode = BulletinsByVehicle() ? kListBulletins : kListEquipmentBulletins;
     const bool chosen = SelectTsbCategory() == 0 && SelectTsbSection() == 0;
     platform::PostCommand(this, chosen ? kCmdFilterTitles : kCmdSelectVehicle);
     return true;

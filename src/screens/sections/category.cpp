@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "data/navigation_state.h"
+#include "data/product_configuration.h"
 #include "data/vehicle_lists.h"
 #include "platform/fonts.h"
 #include "platform/ini_file.h"
@@ -150,8 +151,9 @@ void CCategory::LayoutCategoryScreen(bool reload) {
     widthAdd_ = settings_.widthAdjust;
 
     if (reload) LoadCategoryList();
-    const CategoryMatch match = MatchCategoryButtons(settings_.buttons, g_pCategoryList,
-                                                     g_navigationState.categoryCount, showAllCategories_);
+    const CategoryMatch match =
+        MatchCategoryButtons(settings_.buttons, g_pCategoryList, g_navigationState.categoryCount,
+                             showAllCategories_, CurrentProductConfiguration().tsbEdition);
     topTenIndex_ = match.topTenIndex;
     callouts_.clear();
     for (size_t i = 0; i < settings_.buttons.size(); ++i) {
@@ -248,6 +250,8 @@ void CCategory::OnCategoryButton(int id) {
     if (id == kTopTenButton) return OnTopTenButton();
     const size_t index = size_t(id - kFirstButton);
     if (id < kFirstButton || index >= settings_.buttons.size()) return;
+    if (CurrentProductConfiguration().tsbEdition && IsVehicleSelectionButton(settings_.buttons[index].name))
+        return ReturnToVehicleSelection();
     if (ChooseCategoryButton(settings_.buttons[index].name, showAllCategories_))
         PostFrameCommand(kSectionsCommand);
 }

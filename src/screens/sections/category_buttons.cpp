@@ -11,6 +11,7 @@ constexpr int kFontNameLength = 32;
 const QString kGeneral = QStringLiteral("General");
 const QString kCategoryButton = QStringLiteral("Category Button");
 const QString kTopTen = QStringLiteral("TOP TEN");
+const QString kVehicleSelectionButton = QStringLiteral("TSBs & Recalls");
 
 int Int(const QString& ini, const QString& section, const char* key, int defaultValue) {
     return platform::GetProfileInt(ini, section, QLatin1String(key), defaultValue);
@@ -105,7 +106,8 @@ int FindButtonCategory(const QString& buttonName, const std::vector<CodeNameEntr
 }
 
 CategoryMatch MatchCategoryButtons(const std::vector<CategoryButtonRecord>& buttons,
-                                   const std::vector<CodeNameEntry>& categories, int count, bool showAll) {
+                                   const std::vector<CodeNameEntry>& categories, int count, bool showAll,
+                                   bool tsbEdition) {
     CategoryMatch match;
     match.categoryOfButton.assign(buttons.size(), -1);
     match.laidOut.assign(buttons.size(), showAll);
@@ -123,11 +125,16 @@ CategoryMatch MatchCategoryButtons(const std::vector<CategoryButtonRecord>& butt
             if (name.startsWith(buttons[b].name, Qt::CaseInsensitive)) found = i;
         }
         match.categoryOfButton[b] = found;
+        if (tsbEdition && IsVehicleSelectionButton(buttons[b].name)) match.laidOut[b] = true;
         if (showAll || found < 0) continue;
         match.laidOut[b] = true;
         if (count == 1) match.onlyCategory = found;
     }
     return match;
+}
+
+bool IsVehicleSelectionButton(const QString& buttonName) {
+    return buttonName == kVehicleSelectionButton;
 }
 
 QString DoubleFirstAmpersand(const QString& text) {

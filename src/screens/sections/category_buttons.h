@@ -77,9 +77,12 @@ struct CategoryMatch {
     int topTenIndex = -1;
     int onlyCategory = -1;
 };
+// In the bulletin edition the button of vehicle selection is laid out whatever the categories.
 CategoryMatch MatchCategoryButtons(const std::vector<CategoryButtonRecord>& buttons,
                                    const std::vector<CodeNameEntry>& categories, int categoryCount,
-                                   bool showAll);
+                                   bool showAll, bool tsbEdition = false);
+// The bulletin edition's button that goes back to vehicle selection ("TSBs & Recalls").
+bool IsVehicleSelectionButton(const QString& buttonName);
 
 // The first category whose name begins with the button's name (case ignored); -1 none.
 int FindButtonCategory(const QString& buttonName, const std::vector<CodeNameEntry>& categories,

@@ -5,12 +5,17 @@
 #include "data/vehicle_index_files.h"
 #include "data/vehicle_lists.h"
 #include "platform/string_table.h"
+#include "screens/screen_support.h"
 #include "screens/sections/category_buttons.h"
+#include "screens/vehicle/pick_toggle_state.h"
 #include "shared/error_report.h"
+#include "shared/shell_link.h"
 
 namespace {
 
 const QString kAllCategoriesTitle = QStringLiteral("All Categories");
+constexpr unsigned kSelectVehicleCommand = 704;
+constexpr unsigned kRepairScreenCommand = 705;
 
 const CodeNameEntry* ChosenCategory() {
     const int index = g_navigationState.categoryIndex;
@@ -88,4 +93,16 @@ bool ChooseCategoryButton(const QString& buttonName, bool showAllCategories) {
     g_navigationState.categoryIndex = int16_t(found);
     BuildCategoryTitle();
     return true;
+}
+
+void ReturnToVehicleSelection() {
+    CurrentVehicle& vehicle = g_currentVehicle;
+    vehicle.yearName.clear();
+    vehicle.yearIndex = vehicle.makeIndex = vehicle.modelIndex = -1;
+    ResetPickToggleState();
+    if (ShellLink* shell = Shell()) {
+        shell->SetPreviousScreenCommand(kRepairScreenCommand);
+        shell->ClearSkipPickScreen();
+    }
+    PostFrameCommand(kSelectVehicleCommand);
 }

@@ -28,3 +28,7 @@ void ChooseTopTen(int topTenIndex);
 // A category button: true when the sections command is to be posted. A button with no category of
 // its name still leads on (with an empty title) unless every button is shown anyway.
 bool ChooseCategoryButton(const QString& buttonName, bool showAllCategories);
+// The bulletin edition's way back from the categories of the pseudo-vehicle to vehicle selection:
+// no year, no positions, the search by vehicle kept by vehicle selection forgotten, Previous Screen
+// leading to the repair screen and vehicle selection no longer skipped; then Select a Vehicle.
+void ReturnToVehicleSelection();

@@ -16,12 +16,15 @@
 #include "data/product_family.h"
 #include "data/product_list.h"
 #include "data/vehicle_database.h"
+#include "platform/ini_file.h"
 #include "platform/messages.h"
 #include "screens/screen_support.h"
 #include "screens/vehicle/pick_list_handover.h"
+#include "screens/vehicle/pick_toggle_state.h"
 #include "screens/vehicle/vehicle_resolution.h"
 #include "screens/vehicle/vehicle_selection.h"
 #include "shared/app_paths.h"
+#include "shared/bitmap_buttons.h"
 #include "shared/controls.h"
 #include "shared/dev_list_box.h"
 #include "shared/error_report.h"
@@ -38,6 +41,33 @@ const QString kPickPicture = QStringLiteral("131");
 constexpr QPoint kPictureFallback(11, 276);
 constexpr int kPictureDrop = 5;
 constexpr int kColumnBlanks = 8;
+
+const QString kPickScreenSection = QStringLiteral("Pick Screen");
+const QString kByVehicleKey = QStringLiteral("GnrTsbsByVehicle");
+
+// The pictures of a latching button: up, down, focus, disabled and latched with focus.
+struct TogglePictures {
+    const char* up;
+    const char* down;
+    const char* focus;
+    const char* disabled;
+    const char* latchedFocus;
+};
+constexpr TogglePictures kByVehiclePictures = {"IDB_BTN_TRCK_UP", "IDB_BTN_TRCK_DOWN",
+                                               "IDB_BTN_TRCK_UP_FOCUS", "IDB_BTN_TRCK_DISABLED",
+                                               "IDB_BTN_TRCK_DOWN_FOCUS"};
+constexpr TogglePictures kByEquipmentPictures = {"IDB_BTN_EQP_UP", "IDB_BTN_EQP_DOWN", "IDB_BTN_EQP_UP_FOCUS",
+                                                 "IDB_BTN_EQP_DISABLED", "IDB_BTN_EQP_DOWN_FOCUS"};
+constexpr TogglePictures kRepairPictures = {"REPAIRU", "REPAIRD", "REPAIRF", "REPAIRX", "PREPAIRF"};
+constexpr TogglePictures kEstimatePictures = {"ESTIMATEU", "ESTIMATED", "ESTIMATEF", "ESTIMATEX",
+                                              "PESTIMATEF"};
+
+void LoadPictures(CCustomButton* button, const TogglePictures& pictures) {
+    if (button->LoadBitmaps(QString::fromLatin1(pictures.up), QString::fromLatin1(pictures.down),
+                            QString::fromLatin1(pictures.focus), QString::fromLatin1(pictures.disabled),
+                            QString::fromLatin1(pictures.latchedFocus)))
+        button->SizeToContent();
+}
 
 // The running widest column: the text without its trailing blanks, and eight blanks more.
 int MeasureItem(const QFontMetrics& metrics, QString text, int widest) {
@@ -58,8 +88,9 @@ CPick::CPick(int templateId, QWidget* parent, const QRect& fitRect)
     : CScalingDialog(g_pScreenScaler, templateId, parent, fitRect, true, false),
       multipleLists_(templateId == kMultipleListsTemplate),
       listFiles_(CurrentProductConfiguration().vehicleListFiles),
+      tsbEdition_(CurrentProductConfiguration().tsbEdition),
       fitRect_(fitRect),
-      selection_(multipleLists_, listFiles_),
+      selection_(multipleLists_, listFiles_, tsbEdition_),
       keys_(new ListKeyForwarder(this)) {
     // A screen is a child of the frame, not a window of its own.
     setWindowFlags(Qt::Widget);
@@ -94,6 +125,14 @@ CPick::CPick(int templateId, QWidget* parent, const QRect& fitRect)
     button(kOkButton, &CPick::OnPickOK);
     button(kRepairButton, &CPick::OnRepairButton);
     button(kOlvenmarkButton, &CPick::OnOlvenmarkButton);
+    // A click on a latching button only moves the focus back to the list; the press itself arrives
+    // as kCustomButtonPressedMessage.
+    for (int id : {kRepairToggle, kEstimateToggle}) {
+        if (auto* b = qobject_cast<QPushButton*>(Control(id)))
+            connect(b, &QPushButton::clicked, this, [this] {
+                if (QListWidget* list = CurrentList()) list->setFocus();
+            });
+    }
     TrackHelpContext(this, kHelpContext);
     InitDialog();
 }
@@ -108,8 +147,51 @@ void CPick::Enable(int id, bool enable) {
     if (QWidget* control = Control(id)) control->setEnabled(enable);
 }
 
+CCustomButton* CPick::ToggleButton(int id) const {
+    return id == kRepairToggle ? repairButton_ : id == kEstimateToggle ? estimateButton_ : nullptr;
+}
+
+void CPick::AttachToggleButtons() {
+    auto* repair = qobject_cast<CCustomButton*>(Control(kRepairToggle));
+    auto* estimate = qobject_cast<CCustomButton*>(Control(kEstimateToggle));
+    if (!repair || !estimate) return;
+    repairButton_ = repair;
+    estimateButton_ = estimate;
+    if (tsbEdition_) {
+        if (auto* label = qobject_cast<QLabel*>(Control(kToggleLabel)))
+            label->setText(QStringLiteral("Search TSB's By"));
+        repair->setText(QStringLiteral("By Vehicle"));
+        estimate->setText(QStringLiteral("By Maker"));
+        LoadPictures(repair, kByVehiclePictures);
+        LoadPictures(estimate, kByEquipmentPictures);
+    } else {
+        LoadPictures(repair, kRepairPictures);
+        LoadPictures(estimate, kEstimatePictures);
+    }
+}
+
+void CPick::LatchToggleButtons() {
+    if (!repairButton_) return;
+    if (tsbEdition_) {
+        repairButton_->setEnabled(true);
+        estimateButton_->setEnabled(true);
+        byEquipment_ = platform::GetProfileInt(GetZovIniPath(), kPickScreenSection, kByVehicleKey, 1) == 0;
+        (byEquipment_ ? estimateButton_ : repairButton_)->SetLatched(true);
+    } else {
+        repairButton_->setEnabled(
+            IsProductAvailable(GetDiscLibrary(), QString::fromLatin1(kRepairProductType)));
+        estimateButton_->setEnabled(
+            IsProductAvailable(GetDiscLibrary(), QString::fromLatin1(kEstimateProductType)));
+        repairButton_->SetLatched(true);
+    }
+    repairButton_->show();
+    estimateButton_->show();
+}
+
 bool CPick::OnInitDialog() {
+    AttachToggleButtons();
     CScalingDialog::OnInitDialog();
+    LatchToggleButtons();
     if (listFiles_) {
         Control(kRepairButton)->show();
         Control(kOlvenmarkButton)->show();
@@ -140,9 +222,17 @@ bool CPick::OnInitDialog() {
         Enable(kModelButton, true);
         EnableVehicleButtons(true);
     }
+    if (byEquipment_) {
+        SetStep(kStepEquipment);
+        EnableVehicleSteps(false);
+        Enable(kMakeButton, false);
+        Enable(kModelButton, false);
+    }
     SetVehicleCaption();
 
-    if (selection_.yearIndex < 0) {
+    if (byEquipment_) {
+        // The equipment list is filled below.
+    } else if (selection_.yearIndex < 0) {
         SetStep(kStepYear);
     } else if (selection_.makeIndex < 0) {
         if (multipleLists_) {
@@ -238,6 +328,10 @@ bool CPick::event(QEvent* event) {
             OnListSelChange(int(id));
             return true;
         }
+        if (message->message() == kCustomButtonPressedMessage) {
+            OnCustomButton(int(message->wParam()));
+            return true;
+        }
     }
     return CScalingDialog::event(event);
 }
@@ -255,46 +349,209 @@ void CPick::OnListSelChange(int controlId) {
     const ListSlot slot = controlId == kYearList   ? kYearSlot
                           : controlId == kMakeList ? kMakeSlot
                                                    : kModelSlot;
-    const int step = controlId == kYearList   ? (multipleLists_ ? int(kStepYear) : selection_.step)
-                     : controlId == kMakeList ? int(kStepMake)
-                                              : int(kStepModel);
+    // The equipment makers stand in the year list of either template.
+    const int step =
+        controlId == kYearList
+            ? (multipleLists_ && selection_.step != kStepEquipment ? int(kStepYear) : selection_.step)
+        : controlId == kMakeList ? int(kStepMake)
+                                 : int(kStepModel);
     SetStep(step);
     QListWidget* list = lists_[slot]->ListWidget();
     const int row = list ? list->currentRow() : -1;
     if (row < 0 || !list->item(row)->isSelected()) return;
     switch (step) {
         case kStepYear:
+            if (!selection_.Choose(kStepYear, row, rows_[slot])) return;
             Enable(kMakeButton, true);
-            ApplyOutcome(selection_.Choose(kStepYear, row, rows_[slot]));
+            ApplySelection();
             SetStep(kStepMake);
             FillList();
             if (multipleLists_) OnModelButton();
             break;
         case kStepMake:
+            if (!selection_.Choose(kStepMake, row, rows_[slot])) return;
             Enable(kMakeButton, true);
             Enable(kModelButton, true);
-            ApplyOutcome(selection_.Choose(kStepMake, row, rows_[slot]));
+            ApplySelection();
             OnModelButton();
             break;
         case kStepModel:
-            ApplyOutcome(selection_.Choose(kStepModel, row, rows_[slot]));
+            if (!selection_.Choose(kStepModel, row, rows_[slot])) return;
+            ApplySelection();
             if (!listFiles_) OnPickOK();
+            break;
+        case kStepEquipment:
+            if (!selection_.Choose(kStepEquipment, row, rows_[slot])) return;
+            ApplySelection();
+            PostVehicleChosen();
             break;
         default:
             break;
     }
 }
 
-void CPick::ApplyOutcome(const PickOutcome& outcome) {
-    if (outcome.makeLost) {
-        Enable(kModelButton, false);
-        if (multipleLists_ && lists_[kModelSlot]->ListWidget()) {
-            lists_[kModelSlot]->ListWidget()->clear();
-            rows_[kModelSlot] = PickRows();
-        }
+void CPick::ApplySelection() {
+    CurrentVehicle& vehicle = g_currentVehicle;
+    switch (selection_.step) {
+        case kStepYear:
+            vehicle.yearName = selection_.yearName;
+            vehicle.yearIndex = selection_.yearIndex;
+            if (selection_.makeIndex < 0 && !multipleLists_) break;
+            if (selection_.FindMakeAgain()) {
+                selection_.FindModelAgain();
+                break;
+            }
+            selection_.ForgetMake();
+            Enable(kModelButton, false);
+            if (multipleLists_ && lists_[kModelSlot]->ListWidget()) {
+                lists_[kModelSlot]->ListWidget()->clear();
+                rows_[kModelSlot] = PickRows();
+            }
+            break;
+        case kStepMake:
+            vehicle.makeName = selection_.makeName;
+            vehicle.makeIndex = selection_.makeIndex;
+            vehicle.makePrefix = HasMakePrefix();
+            selection_.FindModelAgain();
+            break;
+        case kStepModel:
+            vehicle.modelName = selection_.modelName;
+            vehicle.modelIndex = selection_.modelIndex;
+            break;
+        case kStepEquipment:
+            vehicle.modelIndex = selection_.modelIndex;
+            vehicle.modelName = selection_.modelName;
+            break;
+        default:
+            ReportError(kWrongStepError, kSourceProgram, QString(), ZOV_HERE);
+            break;
     }
     SetVehicleCaption();
-    EnableVehicleButtons(outcome.allChosen);
+    EnableVehicleButtons(selection_.AllChosen());
+}
+
+void CPick::OnCustomButton(int id) {
+    if (!repairButton_ || (id != kRepairToggle && id != kEstimateToggle)) return;
+    const bool toEquipment = id == kEstimateToggle;
+    CCustomButton* other = toEquipment ? repairButton_ : estimateButton_;
+    other->SetLatched(false);
+    other->repaint();
+    if (!tsbEdition_) {
+        SendToFrame(toEquipment ? kEstimateModeMessage : kRepairModeMessage);
+        if (!OpenPickFiles()) {
+            PostFrameCommand(kHomeCommand);
+            return;
+        }
+        RestoreYearByCode();
+        return;
+    }
+    // A second press that arrived before the first was drawn changes nothing.
+    if (toEquipment == byEquipment_) return;
+    if (toEquipment) {
+        SearchByEquipment();
+    } else {
+        SearchByVehicle();
+    }
+}
+
+void CPick::RestoreYearByCode() {
+    SetStep(kStepRestoreYear);
+    FillList();
+    // The restored year is chosen from the year step, as a click on it would.
+    SetStep(kStepYear);
+    if (QListWidget* list = CurrentList()) list->setFocus();
+    if (selection_.yearIndex >= 0) {
+        lists_[kYearSlot]->OnListKey(Qt::Key_Return);
+    } else if (multipleLists_) {
+        for (ListSlot slot : {kMakeSlot, kModelSlot}) {
+            if (QListWidget* list = lists_[slot]->ListWidget()) list->clear();
+            rows_[slot] = PickRows();
+        }
+    }
+}
+
+void CPick::EnableVehicleSteps(bool enable) {
+    Enable(kChooseGroup, enable);
+    Enable(kYearButton, enable);
+    // The three lists' make and model lists belong to the search by vehicle.
+    if (multipleLists_) {
+        Enable(kMakeList, enable);
+        Enable(kModelList, enable);
+    }
+}
+
+void CPick::SearchByEquipment() {
+    PickToggleState& save = TsbToggleSave;
+    EnableVehicleSteps(false);
+    save.makeButtonEnabled = Control(kMakeButton) && Control(kMakeButton)->isEnabled();
+    save.modelButtonEnabled = Control(kModelButton) && Control(kModelButton)->isEnabled();
+    Enable(kMakeButton, false);
+    Enable(kModelButton, false);
+    save.step = selection_.step;
+    save.yearIndex = selection_.yearIndex;
+    save.makeIndex = selection_.makeIndex;
+    save.modelIndex = selection_.modelIndex;
+    // The current step's position is the one its list shows selected.
+    const ListSlot slot = CurrentSlot();
+    QListWidget* list = lists_[slot]->ListWidget();
+    const QList<QListWidgetItem*> selected = list ? list->selectedItems() : QList<QListWidgetItem*>();
+    const int row = selected.isEmpty() ? -1 : list->row(selected.first());
+    const int shown =
+        row >= 0 && row < int(rows_[slot].entries.size()) ? rows_[slot].entries[size_t(row)] : -1;
+    if (save.step == kStepYear) save.yearIndex = int16_t(shown);
+    if (save.step == kStepMake) save.makeIndex = int16_t(shown);
+    if (save.step == kStepModel) save.modelIndex = int16_t(shown);
+    save.yearName = selection_.yearName;
+    save.makeName = selection_.makeName;
+    save.modelName = selection_.modelName;
+    byEquipment_ = true;
+    SetStep(kStepEquipment);
+    FillList();
+    ApplySelection();
+    if (QListWidget* current = CurrentList()) current->setFocus();
+    platform::WriteProfileString(GetZovIniPath(), kPickScreenSection, kByVehicleKey, QStringLiteral("0"));
+    PostToFrame(kRebuildMenusMessage);
+}
+
+void CPick::SearchByVehicle() {
+    PickToggleState& save = TsbToggleSave;
+    QListWidget* list = lists_[kYearSlot]->ListWidget();
+    const QList<QListWidgetItem*> selected = list ? list->selectedItems() : QList<QListWidgetItem*>();
+    const int row = selected.isEmpty() ? -1 : list->row(selected.first());
+    const PickRows& equipment = rows_[kYearSlot];
+    save.selectedEquipment =
+        int16_t(row >= 0 && row < int(equipment.entries.size()) ? equipment.entries[size_t(row)] : -1);
+
+    CurrentVehicle& vehicle = g_currentVehicle;
+    selection_.yearIndex = vehicle.yearIndex = save.yearIndex;
+    selection_.makeIndex = vehicle.makeIndex = save.makeIndex;
+    selection_.modelIndex = vehicle.modelIndex = save.modelIndex;
+    selection_.yearName = vehicle.yearName = save.yearName;
+    selection_.makeName = vehicle.makeName = save.makeName;
+    selection_.modelName = vehicle.modelName = save.modelName;
+    const int step = save.step;
+    byEquipment_ = false;
+    EnableVehicleSteps(true);
+    Enable(kMakeButton, selection_.makeIndex >= 0 || step == kStepMake || save.makeButtonEnabled);
+    Enable(kModelButton, selection_.modelIndex >= 0 || step == kStepModel || save.modelButtonEnabled);
+    // With three lists the year list shows years again, and the make list the year's makes.
+    if (multipleLists_ || step == kStepYear) {
+        SetStep(kStepYear);
+        FillList();
+    }
+    if (step == kStepMake || step == kStepModel) selection_.RebuildMakeList();
+    if (multipleLists_ && step == kStepModel) {
+        SetStep(kStepMake);
+        FillList();
+    }
+    if (step != kStepYear) {
+        SetStep(step);
+        FillList();
+    }
+    ApplySelection();
+    if (QListWidget* current = CurrentList()) current->setFocus();
+    platform::WriteProfileString(GetZovIniPath(), kPickScreenSection, kByVehicleKey, QStringLiteral("1"));
+    PostToFrame(kRebuildMenusMessage);
 }
 
 void CPick::OnListKillFocus(ListSlot slot) {
@@ -401,6 +658,11 @@ void CPick::ScaleToScreen(const QRect& fitRect) {
 
 void CPick::paintEvent(QPaintEvent* event) {
     CScalingDialog::paintEvent(event);
+    OnPaint();
+}
+
+// The one-list screen's picture, below the step buttons.
+void CPick::OnPaint() {
     if (multipleLists_) return;
     const QImage picture = LoadBitmapResource(kPickPicture);
     if (picture.isNull()) return;

@@ -5,9 +5,16 @@
 // mode the lists come from the list files and Repair or Olvenmark accepts the vehicle, with Model
 // Selection for a model group.
 //
-// Every choice updates g_currentVehicle at once, and a complete choice is written to PICKLIST.INI.
-// What the screen computes is PickSelection's; the screen shows it. Failures to open the vehicle files
-// or a missing product are reported, and the frame is sent Home.
+// Two latching buttons (338, 339) choose, outside the bulletin edition, between the repair and the
+// estimating product: the frame is told the mode, the new product's vehicle files are opened and the
+// year is found again by its code. In the bulletin edition they choose how bulletins are searched:
+// by vehicle, or by equipment maker (the equipment step lists the makers of the pseudo-year "1902",
+// make "ALL"; a choice goes to the frame at once). Going to the makers and back keeps the search by
+// vehicle as it was (TsbToggleSave), and ZOV.INI [Pick Screen] GnrTsbsByVehicle remembers the way.
+//
+// Every choice updates g_currentVehicle at once (ApplySelection), and a complete choice is written to
+// PICKLIST.INI. What the screen computes is PickSelection's; the screen shows it. Failures to open
+// the vehicle files or a missing product are reported, and the frame is sent Home.
 //
 // Keys: the list keys work in the lists (arrows move, letters find, Enter or Space choose); Tab moves
 // between the lists and buttons; Alt with Y, M, O goes to the year, make or model step; Escape goes to
@@ -21,6 +28,7 @@
 #include "screens/vehicle/pick_selection.h"
 #include "shared/scaling_dialog.h"
 
+class CCustomButton;
 class CDevListBox;
 class ListKeyForwarder;
 class QLabel;
@@ -49,6 +57,10 @@ public:
     static constexpr int kOkButton = 336;
     static constexpr int kRepairButton = 407;
     static constexpr int kOlvenmarkButton = 408;
+    // The latching pair: repair, or bulletins by vehicle; estimating, or bulletins by equipment maker.
+    static constexpr int kRepairToggle = 338;
+    static constexpr int kEstimateToggle = 339;
+    static constexpr int kToggleLabel = 351;
     static constexpr uint32_t kHelpContext = 0x20066;
 
     // fitRect: the frame's screen rectangle, in the parent's coordinates.
@@ -60,6 +72,8 @@ public:
     const PickSelection& Selection() const { return selection_; }
     int Step() const { return selection_.step; }
     QListWidget* CurrentList() const;
+    // The latching button of 338 or 339; null when the template has not both.
+    CCustomButton* ToggleButton(int id) const;
 
 protected:
     bool OnInitDialog() override;
@@ -81,7 +95,19 @@ private:
     void OnShowList(ListSlot slot);
     void OnListSelChange(int controlId);
     void OnListKillFocus(ListSlot slot);
-    void ApplyOutcome(const PickOutcome& outcome);
+    // Keeps g_currentVehicle and the other lists consistent with the choice just made in the current
+    // step, then shows the vehicle line and enables the vehicle buttons.
+    void ApplySelection();
+    void AttachToggleButtons();
+    void LatchToggleButtons();
+    void OnCustomButton(int id);
+    // The product toggle: the year of the new product's lists is found again by its code, and the
+    // lists move on from it as the user's Enter would.
+    void RestoreYearByCode();
+    void SearchByEquipment();
+    void SearchByVehicle();
+    void EnableVehicleSteps(bool enable);
+    void OnPaint();
     void EnableVehicleButtons(bool enable);
     void SetVehicleCaption();
     void OnYearButton();
@@ -98,6 +124,10 @@ private:
     std::unique_ptr<Ui::CPickLists> listsUi_;
     bool multipleLists_;
     bool listFiles_;
+    bool tsbEdition_;
+    bool byEquipment_ = false;
+    CCustomButton* repairButton_ = nullptr;
+    CCustomButton* estimateButton_ = nullptr;
     QRect fitRect_;
     PickSelection selection_;
     std::array<std::unique_ptr<CDevListBox>, kSlotCount> lists_;

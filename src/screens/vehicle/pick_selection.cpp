@@ -3,11 +3,16 @@
 #include "data/current_vehicle.h"
 #include "data/vehicle_database.h"
 #include "data/vehicle_lists.h"
+#include "screens/vehicle/pick_toggle_state.h"
 #include "screens/vehicle/vehicle_resolution.h"
-#include "screens/vehicle/vehicle_selection.h"
-#include "shared/error_report.h"
 
 namespace {
+
+// The pseudo-year of the equipment makers, and the one of every vehicle, which the bulletin edition's
+// year list leaves out; the one make of the equipment makers.
+const QString kEquipmentYear = QStringLiteral("1902");
+const QString kEveryVehicleYear = QStringLiteral("1901");
+const QString kEquipmentMake = QStringLiteral("ALL");
 
 QString Trimmed(const QString& name) {
     QString text = name;
@@ -31,10 +36,19 @@ int FindShortName(const std::vector<Entry>& list, int count, const QString& name
     return -1;
 }
 
+// The position of the entry whose name, without trailing blanks, is exactly that; -1 none.
+template <typename Entry>
+int FindExactName(const std::vector<Entry>& list, int count, const QString& name) {
+    for (int i = 0; i < count && i < int(list.size()); ++i) {
+        if (Trimmed(list[size_t(i)].nameText()) == name) return i;
+    }
+    return -1;
+}
+
 }  // namespace
 
-PickSelection::PickSelection(bool multipleLists, bool listFiles)
-    : multipleLists_(multipleLists), listFiles_(listFiles) {}
+PickSelection::PickSelection(bool multipleLists, bool listFiles, bool tsbEdition)
+    : multipleLists_(multipleLists), listFiles_(listFiles), tsbEdition_(tsbEdition) {}
 
 void PickSelection::RestoreCurrentVehicle() {
     CurrentVehicle& vehicle = g_currentVehicle;
@@ -70,28 +84,81 @@ void PickSelection::RestoreCurrentVehicle() {
     modelName = vehicle.modelName;
 }
 
+void PickSelection::FillYears(int fillStep, PickRows& rows) {
+    rows.heading = QStringLiteral("Select Year");
+    // The restore step looks for the year that the current vehicle names by its code.
+    const bool restore = fillStep == kStepRestoreYear;
+    const uint8_t wanted = g_currentVehicle.yearCode;
+    if (restore) yearIndex = -1;
+    QString failed;
+    BuildYearList(yearCount_, failed);
+    yearCount_ = std::min(yearCount_, int(g_pYearList.size()));
+    if (restore) {
+        for (int i = 0; i < yearCount_; ++i) {
+            if (g_pYearList[size_t(i)].code != wanted || wanted == 0) continue;
+            yearIndex = int16_t(i);
+            break;
+        }
+    }
+    // The newest year, last in the list, stands at the top.
+    for (int i = yearCount_ - 1; i >= 0; --i) {
+        const QString name = Trimmed(g_pYearList[size_t(i)].nameText());
+        if (tsbEdition_ && (name == kEveryVehicleYear || name == kEquipmentYear)) continue;
+        rows.rows << name;
+        rows.entries.push_back(i);
+        if (i == yearIndex) rows.selectedRow = int(rows.rows.size()) - 1;
+    }
+}
+
+void PickSelection::FillEquipment(PickRows& rows) {
+    rows.heading = QStringLiteral("Select Equipment Manufacturer");
+    CurrentVehicle& vehicle = g_currentVehicle;
+    yearName.clear();
+    makeName.clear();
+    modelName.clear();
+    // Without the equipment year and make nothing is chosen.
+    yearIndex = makeIndex = modelIndex = -1;
+    makeCount_ = modelCount_ = 0;
+    QString failed;
+    BuildYearList(yearCount_, failed);
+    yearCount_ = std::min(yearCount_, int(g_pYearList.size()));
+    const int year = FindExactName(g_pYearList, yearCount_, kEquipmentYear);
+    if (year < 0) return;
+    yearIndex = vehicle.yearIndex = int16_t(year);
+    vehicle.yearName = kEquipmentYear;
+    const uint8_t yearCode = g_pYearList[size_t(year)].code;
+    BuildMakeList(yearCode, makeCount_, failed);
+    makeCount_ = std::min(makeCount_, int(g_pMakeList.size()));
+    const int make = FindExactName(g_pMakeList, makeCount_, kEquipmentMake);
+    if (make < 0) return;
+    makeIndex = vehicle.makeIndex = int16_t(make);
+    vehicle.makeName.clear();
+    BuildModelGroupList(yearCode, g_pMakeList[size_t(make)].code, modelCount_);
+    modelCount_ = std::min(modelCount_, int(g_pModelList.size()));
+    for (int i = 0; i < modelCount_; ++i) {
+        rows.rows << Trimmed(g_pModelList[size_t(i)].nameText());
+        rows.entries.push_back(i);
+    }
+    if (Valid(g_pModelList, modelCount_, TsbToggleSave.chosenEquipment))
+        modelName = g_pModelList[size_t(TsbToggleSave.chosenEquipment)].nameText();
+    modelIndex = TsbToggleSave.selectedEquipment;
+    rows.selectedRow = modelIndex < modelCount_ ? modelIndex : -1;
+}
+
 PickRows PickSelection::Fill(int fillStep) {
     PickRows rows;
     QString failed;
     switch (fillStep) {
-        case kStepYear: {
-            rows.heading = QStringLiteral("Select Year");
-            BuildYearList(yearCount_, failed);
-            yearCount_ = std::min(yearCount_, int(g_pYearList.size()));
-            // The newest year, last in the list, stands at the top.
-            for (int i = yearCount_ - 1; i >= 0; --i) {
-                rows.rows << Trimmed(g_pYearList[size_t(i)].nameText());
-                rows.entries.push_back(i);
-                if (i == yearIndex) rows.selectedRow = int(rows.rows.size()) - 1;
-            }
+        case kStepRestoreYear:
+        case kStepYear:
+            FillYears(fillStep, rows);
             break;
-        }
+        case kStepEquipment:
+            FillEquipment(rows);
+            break;
         case kStepMake: {
             rows.heading = QStringLiteral("Select Make");
-            makeCount_ = 0;
-            if (Valid(g_pYearList, yearCount_, yearIndex))
-                BuildMakeList(g_pYearList[size_t(yearIndex)].code, makeCount_, failed);
-            makeCount_ = std::min(makeCount_, int(g_pMakeList.size()));
+            RebuildMakeList();
             for (int i = 0; i < makeCount_; ++i) {
                 rows.rows << Trimmed(g_pMakeList[size_t(i)].nameText());
                 rows.entries.push_back(i);
@@ -119,43 +186,57 @@ PickRows PickSelection::Fill(int fillStep) {
     return rows;
 }
 
-PickOutcome PickSelection::Choose(int chosenStep, int row, const PickRows& rows) {
-    if (row < 0 || row >= int(rows.entries.size())) return {false, AllChosen()};
+bool PickSelection::Choose(int chosenStep, int row, const PickRows& rows) {
+    if (row < 0 || row >= int(rows.entries.size())) return false;
     const int entry = rows.entries[size_t(row)];
     switch (chosenStep) {
         case kStepYear:
-            if (!Valid(g_pYearList, yearCount_, entry)) return {false, AllChosen()};
+            if (!Valid(g_pYearList, yearCount_, entry)) return false;
             yearIndex = int16_t(entry);
             yearName = g_pYearList[size_t(entry)].nameText();
-            break;
+            return true;
         case kStepMake:
-            if (!Valid(g_pMakeList, makeCount_, entry)) return {false, AllChosen()};
+            if (!Valid(g_pMakeList, makeCount_, entry)) return false;
             makeIndex = int16_t(entry);
             makeName = g_pMakeList[size_t(entry)].nameText();
-            break;
+            return true;
         case kStepModel:
-            if (!Valid(g_pModelList, modelCount_, entry)) return {false, AllChosen()};
+        case kStepEquipment:
+            if (!Valid(g_pModelList, modelCount_, entry)) return false;
             modelIndex = int16_t(entry);
             modelName = g_pModelList[size_t(entry)].nameText();
-            break;
+            if (chosenStep == kStepEquipment)
+                TsbToggleSave.chosenEquipment = TsbToggleSave.selectedEquipment = modelIndex;
+            return true;
         default:
-            break;
+            return false;
     }
-    return ApplySelection(chosenStep);
 }
 
-bool PickSelection::FindMakeAgain() {
+void PickSelection::RebuildMakeList() {
     QString failed;
     makeCount_ = 0;
     if (Valid(g_pYearList, yearCount_, yearIndex))
         BuildMakeList(g_pYearList[size_t(yearIndex)].code, makeCount_, failed);
     makeCount_ = std::min(makeCount_, int(g_pMakeList.size()));
+}
+
+bool PickSelection::FindMakeAgain() {
+    RebuildMakeList();
     const int found = makeName.isEmpty() ? -1 : FindShortName(g_pMakeList, makeCount_, makeName);
     if (found < 0) return false;
     makeIndex = g_currentVehicle.makeIndex = int16_t(found);
     g_currentVehicle.makeName = makeName;
     g_currentVehicle.makePrefix = HasMakePrefix();
     return true;
+}
+
+void PickSelection::ForgetMake() {
+    g_currentVehicle.vehicleChosen = false;
+    makeIndex = g_currentVehicle.makeIndex = -1;
+    makeName.clear();
+    g_currentVehicle.makeName.clear();
+    ForgetModel();
 }
 
 void PickSelection::ForgetModel() {
@@ -179,44 +260,6 @@ void PickSelection::FindModelAgain() {
         return;
     }
     modelIndex = g_currentVehicle.modelIndex = int16_t(found);
-}
-
-PickOutcome PickSelection::ApplySelection(int appliedStep) {
-    PickOutcome outcome;
-    CurrentVehicle& vehicle = g_currentVehicle;
-    switch (appliedStep) {
-        case kStepYear:
-            vehicle.yearName = yearName;
-            vehicle.yearIndex = yearIndex;
-            if (makeIndex >= 0 || multipleLists_) {
-                if (FindMakeAgain()) {
-                    FindModelAgain();
-                } else {
-                    vehicle.vehicleChosen = false;
-                    makeIndex = vehicle.makeIndex = -1;
-                    makeName.clear();
-                    vehicle.makeName.clear();
-                    ForgetModel();
-                    outcome.makeLost = true;
-                }
-            }
-            break;
-        case kStepMake:
-            vehicle.makeName = makeName;
-            vehicle.makeIndex = makeIndex;
-            vehicle.makePrefix = HasMakePrefix();
-            FindModelAgain();
-            break;
-        case kStepModel:
-            vehicle.modelName = modelName;
-            vehicle.modelIndex = modelIndex;
-            break;
-        default:
-            ReportError(kWrongStepError, kSourceProgram, QString(), ZOV_HERE);
-            break;
-    }
-    outcome.allChosen = AllChosen();
-    return outcome;
 }
 
 void PickSelection::PrepareVehicleCodes() const {
@@ -245,6 +288,7 @@ void PickSelection::PrepareVehicleCodes() const {
 }
 
 QString PickSelection::VehicleCaption() const {
+    if (step == kStepEquipment) return Trimmed(modelName);
     QStringList parts;
     for (const QString& name : {yearName, makeName, modelName}) {
         const QString text = Trimmed(name);
