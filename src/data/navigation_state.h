@@ -35,9 +35,6 @@ struct NavigationState {
     uint16_t titleCount = 0;        // entries of the title list
     QString chosenTitle;            // at most 90 characters
     QString chosenFileName;         // 8.3 name of the chosen article
-    // The title-list index of the title last opened (-1 none): the sections screen selects it again
-    // when it is built anew, and the article screen moves it within its set.
-    int16_t lastTitleSelection = -1;
 };
 
 extern NavigationState g_navigationState;

@@ -19,6 +19,7 @@
 #include "platform/messages.h"
 #include "screens/bulletin/tsb_filter_state.h"
 #include "screens/bulletin/tsb_title_list.h"
+#include "screens/sections/sections_dialog.h"
 #include "screens/vehicle/vehicle_resolution.h"
 #include "screens/vehicle/vehicle_selection.h"
 #include "shared/app_paths.h"
@@ -165,7 +166,7 @@ void CMainFrame::OpenHistoryEntry(int n) {
         return goHome();
     vehicle.makePrefix = HasMakePrefix();
     DestroySavedScreen();
-    navigation.lastTitleSelection = -1;
+    CSectionsDialog::s_nLastTitleSel = -1;
     navigation.categoryTitle.clear();
 
     switch (RestoreHistoryLists(entry)) {
@@ -279,7 +280,7 @@ CMainFrame::HistoryLists CMainFrame::RestoreHistoryLists(const ArticleHistoryEnt
     if (navigation.titleCount < 1 || title >= navigation.titleCount || title >= g_pArticleList.size())
         return HistoryLists::kHome;
     navigation.titleIndex = title;
-    navigation.lastTitleSelection = int16_t(title);
+    CSectionsDialog::s_nLastTitleSel = int16_t(title);
     SetPendingTitleIndex(int16_t(title));
     SetCurrentArticleIndex(int16_t(title));
     return HistoryLists::kRestored;

@@ -8,6 +8,7 @@
 #include "documents/article/article_tool_bar.h"
 #include "documents/article/article_view.h"
 #include "platform/messages.h"
+#include "screens/sections/sections_dialog.h"
 #include "shared/resolution_library.h"
 #include "shared/scaling_dialog.h"
 #include "shared/screen_scaler.h"
@@ -143,7 +144,7 @@ void CMainFrame::AddPendingTitleToViewed() {
 }
 
 void CMainFrame::SetTitleListSelection(int16_t index) {
-    g_navigationState.lastTitleSelection = index;
+    CSectionsDialog::s_nLastTitleSel = index;
 }
 
 platform::ResourceLibrary* CMainFrame::LoadResolutionDll(int type) {

@@ -39,7 +39,7 @@ bool LaidOutAnyButton(const CCategory& screen) {
 
 void CMainFrame::OpenCategoryScreen() {
     NavigationState& navigation = g_navigationState;
-    navigation.lastTitleSelection = -1;
+    CSectionsDialog::s_nLastTitleSel = -1;
     LoadCategoryList();
     if ((navigation.categoryCount == 1 && skipSingleCategory_ != 0) || categoryOnTitleScreen_) {
         if (categoryOnTitleScreen_) {

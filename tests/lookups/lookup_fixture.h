@@ -18,6 +18,7 @@
 #include "platform/message_box.h"
 #include "platform/string_table.h"
 #include "sample_set_reader.h"
+#include "screens/sections/sections_dialog.h"
 #include "shared/app_paths.h"
 #include "vehicle_db_support.h"
 
@@ -48,6 +49,7 @@ protected:
         QString failed;
         ASSERT_EQ(OpenVehicleFiles(failed), 0) << failed.toStdString();
         g_navigationState = NavigationState();
+        CSectionsDialog::s_nLastTitleSel = -1;
         platform::MessageBoxScript::begin();
     }
     void TearDown() override {

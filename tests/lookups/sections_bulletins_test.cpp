@@ -61,7 +61,7 @@ TEST_F(SectionsBulletinsTest, BulletinsButtonListsWhatTheFilterFound) {
     ClickRow(titles, 2);
     ASSERT_TRUE(WaitForCommand(32785));
     EXPECT_FALSE(g_navigationState.chosenFileName.isEmpty());
-    EXPECT_EQ(g_navigationState.lastTitleSelection, 2);
+    EXPECT_EQ(CSectionsDialog::s_nLastTitleSel, 2);
 
     // Coming back shows the same list with the same title selected.
     auto again = Open(kSectionsOnlyTemplate);

@@ -22,6 +22,7 @@
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/string_table.h"
+#include "screens/sections/sections_dialog.h"
 #include "shared/app_paths.h"
 #include "shared/resolution_library.h"
 #include "shared/screen_scaler.h"
@@ -148,6 +149,7 @@ protected:
         MakeDiscLibrary();
         g_currentVehicle = CurrentVehicle();
         g_navigationState = NavigationState();
+        CSectionsDialog::s_nLastTitleSel = -1;
         SetProductConfiguration(ProductConfiguration());
         g_pScreenScaler = CreateScreenScaler(false);
         platform::MessageBoxScript::begin();

@@ -164,7 +164,7 @@ TEST_F(SectionsTest, SectionOfTheCategoryListsItsTitlesAndOpensOne) {
     EXPECT_EQ(g_navigationState.chosenTitle, "Pistons");
     EXPECT_EQ(g_navigationState.chosenFileName, "ENG00002.VY2");
     EXPECT_EQ(g_navigationState.titleIndex, 1);
-    EXPECT_EQ(g_navigationState.lastTitleSelection, 1);
+    EXPECT_EQ(CSectionsDialog::s_nLastTitleSel, 1);
     EXPECT_EQ(frame.pendingTitle, 1);
     EXPECT_TRUE(frame.recordNext);
     EXPECT_TRUE(Boxes().isEmpty());
@@ -178,7 +178,7 @@ TEST_F(SectionsTest, ComingBackRebuildsTheSameTitlesWithTheViewedMarked) {
     g_navigationState.sectionIndex = 0;
     g_navigationState.sectionTitle = QStringLiteral("BRAKES");
     g_navigationState.titleCount = 0;
-    g_navigationState.lastTitleSelection = 1;
+    CSectionsDialog::s_nLastTitleSel = 1;
     frame.viewed = {1};
     auto screen = Open(kSectionsOnlyTemplate);
     QListWidget* titles = screen->TitleList();

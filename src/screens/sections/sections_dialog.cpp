@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <functional>
 
 #include "data/current_vehicle.h"
 #include "data/navigation_state.h"
@@ -63,6 +62,8 @@ QString Trimmed(QString text) {
 }
 
 }  // namespace
+
+int16_t CSectionsDialog::s_nLastTitleSel = -1;
 
 CSectionsDialog::CSectionsDialog(const QRect& screenRect, int templateId, QWidget* owner)
     : CScalingDialog(g_pScreenScaler, templateId, owner, screenRect, true, false),
@@ -119,15 +120,11 @@ CSectionsDialog::CSectionsDialog(const QRect& screenRect, int templateId, QWidge
     if (auto* combo = qobject_cast<QComboBox*>(FindControl(this, kSectionCombo)))
         connect(combo, &QComboBox::activated, this, &CSectionsDialog::OnSectionChosen);
     connect(TitleList(), &QListWidget::itemClicked, this, &CSectionsDialog::OnTitleChosen);
-    const std::pair<int, std::function<void()>> buttons[] = {
-        {kBulletinsButton,
-         [this] {
-             OnBulletinButton(g_currentVehicle.makePrefix == 1 ? kListPrefixedBulletins : kListBulletins,
-                              kBulletinSectionName);
-         }},
-        {kQuickFixButton, [this] { OnBulletinButton(kListQuickFix, kQuickFixSectionName); }},
-        {kTechTipsButton, [this] { OnBulletinButton(kListTechTips, kTechTipsSectionName); }},
-        {kPromButton, [] { PostFrameCommand(kPromSelectionScreenCommand); }},
+    const std::pair<int, void (CSectionsDialog::*)()> buttons[] = {
+        {kBulletinsButton, &CSectionsDialog::OnTsbButton},
+        {kQuickFixButton, &CSectionsDialog::OnQuickFixButton},
+        {kTechTipsButton, &CSectionsDialog::OnTechTipsButton},
+        {kPromButton, &CSectionsDialog::OnPromButton},
     };
     for (const auto& [id, handler] : buttons) {
         if (auto* button = qobject_cast<QPushButton*>(FindControl(this, id)))
@@ -212,7 +209,7 @@ bool CSectionsDialog::OnInitDialog() {
         SelectCategoryRow(shownCategory_);
         SelectSectionRow(state.sectionIndex);
         QListWidget* titles = TitleList();
-        const int last = state.lastTitleSelection;
+        const int last = s_nLastTitleSel;
         if (last >= 0 && last < titles->count()) {
             const QSignalBlocker quiet(titles);
             titles->setCurrentRow(last, QItemSelectionModel::ClearAndSelect);
@@ -348,24 +345,41 @@ void CSectionsDialog::EnableOwnScreenButtons() {
 
 bool CSectionsDialog::OpenOwnScreenSection(const QString& name) {
     if (name.compare(kPromSectionName, Qt::CaseInsensitive) == 0) {
-        PostFrameCommand(kPromSelectionScreenCommand);
+        OnPromButton();
     } else if (name.compare(kBulletinSectionName, Qt::CaseInsensitive) == 0) {
-        OnBulletinButton(g_currentVehicle.makePrefix == 1 ? kListPrefixedBulletins : kListBulletins,
-                         kBulletinSectionName);
+        OnTsbButton();
     } else if (name.compare(kQuickFixSectionName, Qt::CaseInsensitive) == 0) {
-        OnBulletinButton(kListQuickFix, kQuickFixSectionName);
+        OnQuickFixButton();
     } else if (name.compare(kTechTipsSectionName, Qt::CaseInsensitive) == 0) {
-        OnBulletinButton(kListTechTips, kTechTipsSectionName);
+        OnTechTipsButton();
     } else {
         return false;
     }
     return true;
 }
 
-void CSectionsDialog::OnBulletinButton(uint16_t listMode, const QString& sectionName) {
+// The bulletin, Quick Fix and Tech Tips buttons keep the list mode in force, so that a cancelled
+// filter goes back to it, and open their section's filter.
+void CSectionsDialog::OnTsbButton() {
     savedListMode_ = g_navigationState.listMode;
-    g_navigationState.listMode = listMode;
-    OpenFilteredList(sectionName);
+    g_navigationState.listMode = g_currentVehicle.makePrefix == 1 ? kListPrefixedBulletins : kListBulletins;
+    OpenFilteredList(kBulletinSectionName);
+}
+
+void CSectionsDialog::OnQuickFixButton() {
+    savedListMode_ = g_navigationState.listMode;
+    g_navigationState.listMode = kListQuickFix;
+    OpenFilteredList(kQuickFixSectionName);
+}
+
+void CSectionsDialog::OnTechTipsButton() {
+    savedListMode_ = g_navigationState.listMode;
+    g_navigationState.listMode = kListTechTips;
+    OpenFilteredList(kTechTipsSectionName);
+}
+
+void CSectionsDialog::OnPromButton() {
+    PostFrameCommand(kPromSelectionScreenCommand);
 }
 
 void CSectionsDialog::OpenFilteredList(const QString& sectionName) {
@@ -392,7 +406,7 @@ void CSectionsDialog::OpenFilteredList(const QString& sectionName) {
         if (QWidget* sections = SectionsControl()) sections->setFocus();
         return;
     }
-    state.lastTitleSelection = -1;
+    s_nLastTitleSel = -1;
     FillTitleList();
     TitleList()->setFocus();
 }
@@ -471,7 +485,7 @@ void CSectionsDialog::OnCategoryChosen() {
         state.listMode = kListArticles;
         FillSectionList();
         state.titleCount = 0;
-        state.lastTitleSelection = -1;
+        s_nLastTitleSel = -1;
         if (Shell()) Shell()->ClearViewedTitles();
         const int status = BuildAllSectionsArticleList(state.titleCount);
         if (status != 0) ReportListError(status);
@@ -496,7 +510,7 @@ void CSectionsDialog::OnSectionChosen() {
             state.sectionTitle = text;
         }
         if (categoriesOnScreen_ && OpenOwnScreenSection(text)) return;
-        state.lastTitleSelection = -1;
+        s_nLastTitleSel = -1;
         if (Shell()) Shell()->ClearViewedTitles();
         state.titleCount = 0;
         state.listMode = kListArticles;
@@ -520,7 +534,7 @@ void CSectionsDialog::OpenSelectedTitle() {
     const int i =
         titles->currentRow() >= 0 && titles->currentItem()->isSelected() ? titles->currentRow() : -1;
     NavigationState& state = g_navigationState;
-    state.lastTitleSelection = int16_t(i);
+    s_nLastTitleSel = int16_t(i);
     if (Shell()) Shell()->SetPendingTitleIndex(int16_t(i));
     if (i < 0) return;
     if (ArticleAutoLoad()) {
@@ -536,8 +550,7 @@ void CSectionsDialog::OpenSelectedTitle() {
     const QString text = titles->item(i)->text();
     if (text.isEmpty()) {
         // An empty title stands for the bulletins.
-        OnBulletinButton(g_currentVehicle.makePrefix == 1 ? kListPrefixedBulletins : kListBulletins,
-                         kBulletinSectionName);
+        OnTsbButton();
         return;
     }
     if (!PrepareTitleOpening(i, text, this)) return;

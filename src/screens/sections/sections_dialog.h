@@ -65,6 +65,10 @@ public:
     // The pause after a title is chosen, in which a second click is refused.
     static constexpr int kOpenPauseMs = 2 * 250;
 
+    // The title-list index of the title last opened (-1 none): the screen selects it again when it
+    // is built anew, and the article screen moves it within its set (through the frame).
+    static int16_t s_nLastTitleSel;
+
     CSectionsDialog(const QRect& screenRect, int templateId, QWidget* owner);
     ~CSectionsDialog() override;
 
@@ -108,7 +112,10 @@ private:
     void EnableOwnScreenButtons();
     // A chosen special section acts as its button does; false for any other name.
     bool OpenOwnScreenSection(const QString& name);
-    void OnBulletinButton(uint16_t listMode, const QString& sectionName);
+    void OnTsbButton();
+    void OnQuickFixButton();
+    void OnTechTipsButton();
+    void OnPromButton();
     void OpenFilteredList(const QString& sectionName);
 
     std::unique_ptr<Ui::CSectionsDialog> sectionsUi_;
