@@ -27,6 +27,8 @@ int16_t StatusOf(int sqliteResult) {
             return kStatusAccessDenied;
         case SQLITE_NOTADB:
             return kStatusNotRecordFile;
+        case SQLITE_FULL:
+            return kStatusDiskFull;
         default:
             return kStatusIoError;
     }

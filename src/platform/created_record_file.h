@@ -7,7 +7,7 @@
 // file specification that created it.
 //
 // Failures are statuses of record_status.h: 2 for a database error (also a lock held too long),
-// 30 for a database that is not a record file, 5, 8, 10, 43, 46 as the operations say.
+// 18 for a full disc, 30 for a database that is not a record file, 5, 8, 10, 43, 46 as the operations say.
 #pragma once
 
 #include <QByteArrayView>

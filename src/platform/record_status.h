@@ -47,6 +47,7 @@ constexpr int16_t kStatusInvalidPositioning = 8;
 constexpr int16_t kStatusEndOfFile = 9;
 constexpr int16_t kStatusKeyNotModifiable = 10;
 constexpr int16_t kStatusFileNotFound = 12;
+constexpr int16_t kStatusDiskFull = 18;
 constexpr int16_t kStatusKeyBufferTooShort = 21;
 constexpr int16_t kStatusDataBufferTooShort = 22;
 constexpr int16_t kStatusPageSizeError = 24;

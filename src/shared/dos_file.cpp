@@ -82,6 +82,10 @@ bool CDosFile::Seek(int32_t offset, int origin) {
     return handle_.seek(offset, origin) >= 0;
 }
 
+bool CDosFile::Truncate(int64_t length) {
+    return handle_.truncate(length);
+}
+
 QString FormatTime(const char* format, int64_t time) {
     if (!format) return {};
     const auto seconds = time_t(time);

@@ -28,6 +28,8 @@ public:
     // NUL-terminated text is appended at the end of the file (count is not used).
     bool Write(const char* data, uint16_t count);
     bool Seek(int32_t offset, int origin);
+    // Cuts the file to the length (the position stays where it was).
+    bool Truncate(int64_t length);
 
 private:
     platform::FileHandle handle_;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QStringList>
+#include <optional>
 
 #include "platform/binary_reader.h"
 #include "platform/clock.h"
@@ -207,13 +208,24 @@ void AppendWatchLine(CWatchRecord& record) {
     }
 
     uint16_t slot = 0;
-    bool ok = ready && ReadWatchNextSlot(file, slotLength, &slot) && WriteSlot(file, slot, line, slotLength);
-    if (ok) {
-        const uint16_t next = slot >= g_maxRecords ? kWatchFirstRecordSlot : static_cast<uint16_t>(slot + 1);
-        ok = WriteWatchHeader(file, next, slotLength);
+    if (!ready || !ReadWatchNextSlot(file, slotLength, &slot)) {
+        // Not a log of ours (or a new one that never got its header): it begins anew with the next
+        // record. Removed while still held, so that no other writer can have taken it over.
+        platform::DeleteFile(path);
+        file.Close();
+        return;
     }
-    // Removed while still held, so that no other writer can have taken it over in between.
-    if (!ok) platform::DeleteFile(path);
+    // A record that does not fit (a full disc) is lost, and the log stays as it was: a slot written
+    // in part at the end is cut off again. The pointer still names that slot, so a failed header
+    // leaves nothing wrong either.
+    const std::optional<qint64> size = platform::FileSize(path);
+    if (!WriteSlot(file, slot, line, slotLength)) {
+        if (size && qint64{slot} * slotLength >= *size) file.Truncate(*size);
+        file.Close();
+        return;
+    }
+    const uint16_t next = slot >= g_maxRecords ? kWatchFirstRecordSlot : static_cast<uint16_t>(slot + 1);
+    WriteWatchHeader(file, next, slotLength);
     file.Close();
 }
 
@@ -250,6 +262,9 @@ bool ReadWatchNextSlot(CDosFile& file, int slotLength, uint16_t* nextSlot) {
 }
 
 bool WriteWatchHeader(CDosFile& file, uint16_t nextSlot, int slotLength) {
-    return WriteSlot(file, 0, platform::ToCp1252(HeaderText(slotLength)), slotLength) &&
-           WriteSlot(file, 1, platform::ToCp1252(PointerText(nextSlot)), slotLength);
+    // Both slots in one write, so that a writer killed in between leaves no log with a header alone.
+    const QByteArray bytes = SlotBytes(platform::ToCp1252(HeaderText(slotLength)), slotLength) +
+                             SlotBytes(platform::ToCp1252(PointerText(nextSlot)), slotLength);
+    return file.Seek(0, platform::kSeekSet) &&
+           file.Write(bytes.constData(), static_cast<uint16_t>(bytes.size()));
 }

@@ -4,8 +4,9 @@
 //
 // The log owns nothing between records: each record opens the file exclusively, writes and closes it.
 // Failures stay silent for the caller. A file whose pointer slot is not ours is deleted, and the next
-// record starts a fresh one. A file held by another workstation is never touched: after a few short
-// retries the record is given up.
+// record starts a fresh one. A record that cannot be written (a full disc) is given up and the log keeps
+// the records it has. A file held by another workstation is never touched: after a few short retries
+// the record is given up.
 #pragma once
 
 #include <QString>

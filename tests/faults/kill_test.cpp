@@ -8,11 +8,18 @@
 #include <QThread>
 #include <memory>
 
+#include "data/btrieve_api.h"
+#include "documents/annotation/annotation_file.h"
 #include "kill_writer.h"
+#include "platform/dos_path.h"
 #include "platform/ini_document.h"
 #include "platform/ini_file.h"
 #include "platform/machine.h"
+#include "platform/module_table.h"
+#include "platform/record_status.h"
 #include "scantool/scan_tool_snapshot.h"
+#include "shared/app_paths.h"
+#include "shared/watch_log.h"
 #include "test_support.h"
 
 namespace {
@@ -93,6 +100,77 @@ TEST_F(KillTest, SnapshotsAreTheOldOrTheNewNeverHalfOfOne) {
         ++whole;
     }
     EXPECT_GT(whole, kKills / 2);
+}
+
+// The usage log as a writer finds it: absent or empty (created, not yet written), or a header and a
+// pointer slot of ours, every slot before the one it names whole, and nothing beyond that slot
+// unless the ring has wrapped. The slot it names may be torn: it is the next to be written.
+void ExpectWholeUsageLog(const QByteArray& log, int kill) {
+    if (log.isEmpty()) return;
+    ASSERT_GE(log.size(), 2 * kWatchSlotLength) << "after kill " << kill;
+    const QByteArray pointer = log.mid(kWatchSlotLength, kWatchSlotLength);
+    ASSERT_TRUE(pointer.startsWith("\"99\"") && pointer.mid(132, 3) == "05 ") << "after kill " << kill;
+    const int next = pointer.mid(135, 5).toInt();
+    const int slotCount = int(log.size() / kWatchSlotLength);
+    ASSERT_GE(next, kWatchFirstRecordSlot) << "after kill " << kill;
+    ASSERT_LE(next, slotCount) << "the pointer names a slot past the end after kill " << kill;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (slot == next) continue;
+        const QByteArray line = log.mid(qsizetype(slot) * kWatchSlotLength, kWatchSlotLength);
+        ASSERT_TRUE(line.startsWith('"') && line.endsWith("\r\n"))
+            << "slot " << slot << " after kill " << kill;
+    }
+    ASSERT_LE(log.size() - qsizetype(next) * kWatchSlotLength, kWatchSlotLength) << "after kill " << kill;
+}
+
+TEST_F(KillTest, NotesAreWholeOrAbsentAndTheirSoundsAndTheUsageLogWhole) {
+    for (const char* folder : {"/c/ZOV", "/c/HOST"})
+        ASSERT_TRUE(QDir().mkpath(home_ + folder));
+    ASSERT_TRUE(testing_support::WriteFile(home_ + "/c/ZOV/WBTRCALL.DLL", "library"));
+    platform::SetProgramDirectory(QStringLiteral("C:\\ZOV"));
+    CBtrieveApi api;
+    SetBtrieveApi(&api);
+    ASSERT_EQ(api.Load(QString(), QString()), 0);
+    SetHostDirectory(QStringLiteral("C:\\HOST"));
+    const QString annotations = home_ + QStringLiteral("/c/HOST/annot.dat");
+    int notesSeen = 0;
+    int soundsSeen = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        // Generations of different runs never meet.
+        StartAndKill({QStringLiteral("notes"), QString::number(kill * 100000)});
+        if (!QFileInfo::exists(annotations)) continue;  // killed before the file was made
+        AnnotationFile notes;
+        ASSERT_TRUE(notes.Open()) << "annot.dat does not open after kill " << kill;
+        for (int line = 1; line <= kill_writer::kNoteLines; ++line) {
+            QByteArray record;
+            const int16_t status = notes.Read(kill_writer::NoteKey(line), &record);
+            if (status == platform::kStatusKeyNotFound) continue;
+            ASSERT_EQ(status, platform::kStatusOk) << "after kill " << kill;
+            const std::optional<kill_writer::NoteContent> note =
+                kill_writer::ParseNoteText(AnnotationText(record));
+            ASSERT_TRUE(note) << "a torn note after kill " << kill << ": "
+                              << AnnotationText(record).constData();
+            ASSERT_EQ(note->line, line);
+            ASSERT_EQ(StoredChecksum(record), Crc16Ccitt(AnnotationText(record)));
+            ++notesSeen;
+            const QString sound = RecordSoundName(record);
+            ASSERT_EQ(sound.isEmpty(), note->soundGeneration < 0) << "after kill " << kill;
+            if (sound.isEmpty()) continue;
+            // The sound that the note names is there, whole, and the one recorded with the note.
+            const std::optional<platform::WaveData> wave =
+                platform::LoadWaveFile(platform::RealPath(SoundFilePath(sound)));
+            ASSERT_TRUE(wave) << sound.toStdString() << " after kill " << kill;
+            ASSERT_TRUE(wave->samples == kill_writer::NoteSound(note->soundGeneration).samples)
+                << sound.toStdString() << " is not the sound of its note after kill " << kill;
+            ++soundsSeen;
+        }
+        ExpectWholeUsageLog(testing_support::ReadFile(home_ + QStringLiteral("/c/HOST/WATCH.TXT")), kill);
+        if (HasFatalFailure()) break;
+    }
+    api.Unload();
+    SetBtrieveApi(nullptr);
+    EXPECT_GT(notesSeen, 0);
+    EXPECT_GT(soundsSeen, 0);
 }
 
 }  // namespace

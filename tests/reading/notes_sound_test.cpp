@@ -163,6 +163,19 @@ TEST_F(NotesChild, RecordsANote) {
     EXPECT_EQ(testing_support::ReadFile(home + "/c/HOST/ART00000.001"), "theirs");
     EXPECT_TRUE(platform::LoadWaveFile(home + "/c/HOST/ART00000.002").has_value());
     EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join(u'|').toStdString();
+
+    // Recording a note's sound again writes a new file and removes the earlier one once the note
+    // names the new one.
+    Annotate(kNoteLine + 1, [](CAnnotationDlg& dialog) {
+        EXPECT_EQ(dialog.SoundName(), "ART00000.002");
+        Button(dialog, 3)->click();
+        EXPECT_TRUE(testing_support::WaitUntil([&] { return !dialog.IsRecording(); }, 8000));
+        Button(dialog, 1)->click();
+    });
+    EXPECT_EQ(Stored(kNoteLine + 1).mid(13, 12), "ART00000.003");
+    EXPECT_TRUE(platform::LoadWaveFile(home + "/c/HOST/ART00000.003").has_value());
+    EXPECT_FALSE(QFile::exists(home + "/c/HOST/ART00000.002"));
+    EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join(u'|').toStdString();
 }
 
 TEST_F(NotesChild, PlaysTheRecordedNote) {

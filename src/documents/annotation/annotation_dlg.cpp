@@ -216,20 +216,28 @@ void CAnnotationDlg::OnOK() {
     length_ = kAnnotationTextOffset + count;
     image_[kAnnotationTypeOffset] = char(ui_->sendCheck->isChecked() ? kNoteToSend : kLocalNote);
     if (recordingMade_) {
-        // A name the record did not own yet may have been taken meanwhile; such a file is never replaced.
-        uint32_t error = wave_.Save(SoundFilePath(soundName_), hasSoundFile_);
-        if (error == platform::kSoundCannotWrite && !hasSoundFile_) {
-            const QString again = NewSoundName(soundName_);
-            if (!again.isEmpty()) {
+        // The note's earlier sound is not overwritten: a note whose write fails keeps the sound it
+        // had. Only when every number is taken does the recording replace it.
+        QString target = hasSoundFile_ ? NewSoundName(soundName_) : soundName_;
+        const bool replace = target.isEmpty();
+        if (replace) target = soundName_;
+        uint32_t error = wave_.Save(SoundFilePath(target), replace);
+        // A name not yet owned may have been taken meanwhile; such a file is never replaced.
+        if (error == platform::kSoundCannotWrite && !replace) {
+            const QString again = NewSoundName(target);
+            if (!again.isEmpty() && again.compare(target, Qt::CaseInsensitive) != 0) {
                 error = wave_.Save(SoundFilePath(again), false);
-                if (error == platform::kSoundNoError) soundName_ = again;
+                if (error == platform::kSoundNoError) target = again;
             }
         }
-        if (error != platform::kSoundNoError)
+        if (error != platform::kSoundNoError) {
             ReportSoundError(error);
-        else
+        } else {
+            soundName_ = target;
+            savedSound_ = target;
             image_.replace(kSoundNameOffset, kSoundNameLength,
                            soundName_.toLatin1().leftJustified(kSoundNameLength, ' ', true));
+        }
         wave_.Close();
     }
     CScalingDialog::OnOK();

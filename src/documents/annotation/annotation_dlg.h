@@ -1,7 +1,9 @@
 // The Annotation Dialog (template 127): the note of one article line, its text and its recorded
 // sound. WriteAnnotation fills in the record image, its length and the sound name, runs the dialog
 // modally and reads them back; Save leaves the new text, type and (after a recording was saved) the
-// sound name in the image, Delete sets the delete flag.
+// sound name in the image, Delete sets the delete flag. A new recording of a note that has a sound is
+// saved under a name of its own, so that the earlier sound stays until the note naming the new one is
+// written: WriteAnnotation then removes whichever of the two the stored note does not name.
 //
 // Sound goes through the one wave device the dialog owns: opened and closed within one run, so that
 // a recording that is not saved is dropped when the dialog ends or a new recording starts. Without an
@@ -43,6 +45,9 @@ public:
     int RecordLength() const { return length_; }
     bool DeleteRequested() const { return delete_; }
     const QString& SoundName() const { return soundName_; }
+    // The sound file that Save wrote in this run (a new file, never the note's earlier one unless
+    // every number was taken); empty when none.
+    const QString& SavedSound() const { return savedSound_; }
     int TimeLimitMs() const { return timeLimitMs_; }
     bool IsRecording() const { return recording_; }
 
@@ -67,6 +72,7 @@ private:
     QByteArray image_;
     int length_ = 0;
     QString soundName_;
+    QString savedSound_;
     bool hasSoundFile_ = false;
     bool delete_ = false;
     bool recordingMade_ = false;

@@ -114,10 +114,16 @@ void CArticleView::WriteAnnotation(uint16_t lineNumber) {
     out.replace(0, kAnnotationKeyLength, key);
     if (line) PutChecksum(out, Crc16Ccitt(line->text));
     const int16_t status = exists ? file.Update(out) : file.Insert(out);
+    // Of the note's earlier sound and one saved in this run, the one the stored note does not name goes.
+    const QString saved = dialog.SavedSound();
+    const QString earlier = exists ? RecordSoundName(current) : QString();
+    const bool twoFiles = !saved.isEmpty() && saved.compare(earlier, Qt::CaseInsensitive) != 0;
     if (status != platform::kStatusOk) {
+        if (twoFiles) platform::DeleteFile(SoundFilePath(saved));
         ReportError(uint32_t(uint16_t(status)), kSourceDatabase, kWritingAnnotationFile, ZOV_HERE);
         return;
     }
+    if (twoFiles && !earlier.isEmpty()) platform::DeleteFile(SoundFilePath(earlier));
     if (line) line->annotationType = AnnotationTypeOf(out);
     viewport()->update();
 }
