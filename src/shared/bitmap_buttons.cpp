@@ -112,11 +112,11 @@ void CCustomButton::DrawItem(QPainter& painter) {
     // A picture that is not loaded is never drawn: the one drawn before stays.
     if (picture->isNull()) picture = lastDrawn_;
     if (!picture || picture->isNull()) return;
-    const QRect target(QPoint(0, 0), picture->image.size());
+    // An SVG picture fills the button at whatever size the dialog gave it.
     if (!picture->icon.isNull()) {
-        picture->icon.paint(&painter, target);
+        picture->icon.paint(&painter, rect());
     } else {
-        painter.drawImage(target.topLeft(), picture->image);
+        painter.drawImage(QPoint(0, 0), picture->image);
     }
     lastDrawn_ = picture;
 }

@@ -18,7 +18,8 @@ inline constexpr unsigned kCustomButtonPressedMessage = 0x5A3;
 
 // A latching button: a press (left mouse button or Space) posts kCustomButtonPressedMessage and latches
 // the button at its next drawing; it then shows its down picture and ignores presses until the owner
-// releases it with SetLatched(false). SVG pictures are drawn afresh for the screen's pixel ratio.
+// releases it with SetLatched(false). SVG pictures are drawn afresh for the button's size and the
+// screen's pixel ratio, so a latching button may be left to grow with its dialog.
 class CCustomButton : public QPushButton {
     Q_OBJECT
 public:

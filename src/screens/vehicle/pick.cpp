@@ -63,6 +63,8 @@ constexpr TogglePictures kEstimatePictures = {"ESTIMATEU", "ESTIMATED", "ESTIMAT
                                               "PESTIMATEF"};
 
 void LoadPictures(CCustomButton* button, const TogglePictures& pictures) {
+    // Drawn from SVG, the pair grows with the screen as the rest of the screen does.
+    button->setProperty(kKeepPixelSizeProperty, false);
     if (button->LoadBitmaps(QString::fromLatin1(pictures.up), QString::fromLatin1(pictures.down),
                             QString::fromLatin1(pictures.focus), QString::fromLatin1(pictures.disabled),
                             QString::fromLatin1(pictures.latchedFocus)))
