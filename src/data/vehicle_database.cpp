@@ -9,6 +9,7 @@
 
 uint16_t g_nVehicleDataMode = 0;
 QString g_szYmmListDir;
+QString g_szVehicleDataDir;
 int16_t g_nBtrieveStatus = 0;
 
 namespace {
@@ -19,7 +20,7 @@ constexpr int16_t kStatusInvalidOperation = 1;
 
 // Opens a file of the vehicle data directory read-only into a slot, with that file's record buffer.
 int OpenSlot(int slot, const QString& name, uint8_t* record, uint16_t recordLength, QString& pathOut) {
-    QString path = vehicle_db::state().vehicleDataDir;
+    QString path = g_szVehicleDataDir;
     AppendPathComponent(path, name);
     vehicle_db::KeyBuffer key{};
     const QByteArray bytes = platform::ToCp1252(path).left(vehicle_db::kKeyBufferSize - 1);
@@ -87,11 +88,11 @@ const char* NameField() {
 }  // namespace vehicle_db
 
 void SetVehicleDataDir(const QString& dosPath) {
-    vehicle_db::state().vehicleDataDir = dosPath;
+    g_szVehicleDataDir = dosPath;
 }
 
 QString GetVehicleDataDir() {
-    return vehicle_db::state().vehicleDataDir;
+    return g_szVehicleDataDir;
 }
 
 int CallBtrieveSlot(uint16_t operation, int slot, void* data, uint16_t* dataLength, void* key,

@@ -43,7 +43,9 @@ extern QString g_szYmmListDir;
 // Status of the last call on a slot (the bulletin look-ups store theirs here too).
 extern int16_t g_nBtrieveStatus;
 
-// Directory of VEHICLE.DAT, INDEX2.IDX and the per-vehicle index files; set by the disc-library start.
+// Directory of VEHICLE.DAT, INDEX2.IDX and the per-vehicle index files (a DOS path); set by the
+// disc-library start and by vehicle selection, through SetVehicleDataDir.
+extern QString g_szVehicleDataDir;
 void SetVehicleDataDir(const QString& dosPath);
 QString GetVehicleDataDir();
 

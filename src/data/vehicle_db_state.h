@@ -50,7 +50,6 @@ struct State {
     KeyBuffer vehicleKey{};
     KeyBuffer nameKey{};
     KeyBuffer listKey{};
-    QString vehicleDataDir;
 };
 
 State& state();

@@ -199,6 +199,11 @@ void CCategory::LayoutCategoryButton(size_t index, bool reload) {
 }
 
 void CCategory::paintEvent(QPaintEvent*) {
+    OnPaint();
+}
+
+// The background colour, the car, and the callout lines of the buttons that are enabled.
+void CCategory::OnPaint() {
     QPainter painter(this);
     painter.fillRect(rect(), settings_.background);
     if (!background_.isNull()) {

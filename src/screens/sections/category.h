@@ -53,6 +53,7 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     void paintEvent(QPaintEvent* event) override;
+    void OnPaint();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
