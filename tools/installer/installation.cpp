@@ -12,6 +12,7 @@
 #include "drive_map.h"
 #include "index_files.h"
 #include "ini_edits.h"
+#include "lumenar_files.h"
 #include "platform/ini_file.h"
 #include "platform/machine.h"
 #include "platform/string_table.h"
@@ -163,6 +164,7 @@ InstallResult Install(const InstallRequest& request) {
         InstallProgramFiles(*layout, strings, request.programsFolder, &failures, &result.notes);
         CopyIndexFiles(*layout, products, &failures, &result.notes);
         WriteCategoryButtons(*layout, products, &failures, &result.notes);
+        InstallLumenarFiles(*layout, products, &failures, &result.notes);
         if (!request.scanToolDevice.isEmpty()) {
             QString portError;
             if (!WritePort(home, request.scanToolDevice, &portError)) failures.append(portError);

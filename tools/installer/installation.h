@@ -9,7 +9,9 @@
 //                          DLLLIST.ini, DATASRC.INI, QDCDREG.INI, DISCINFO.TXT, ZOVBTN.INI; the
 //                          product and resolution libraries, the library files whose presence and
 //                          version the programs check, ZOV.EXE and DRAVLIN.EXE copied from the build;
-//                          SNAPSHOT\; annot.dat and sound files when the viewer has made them
+//                          lumenar.ini, ADVERT.INI and the help buttons' pictures from the discs'
+//                          Lumenar directories; SNAPSHOT\; annot.dat and sound files when the
+//                          viewer has made them
 //   C:\ZOV\INDEX\<code>    each product's index files, copied from its disc (PROM files in PROM\)
 //
 // Running again keeps every file and every setting that is there: settings are only added where

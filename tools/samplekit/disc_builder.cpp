@@ -11,6 +11,7 @@
 #include "article_file_writer.h"
 #include "bulletin_files.h"
 #include "figure_file_writer.h"
+#include "lumenar_pictures.h"
 #include "sample_set_check.h"
 #include "service_index_files.h"
 #include "vehicle_files.h"
@@ -122,9 +123,16 @@ bool WriteDisc(const SampleSet& set, const SetIndexFiles& indexFiles, int discNu
     const QString promRoot = root + "/" + Directory(directories.promIndex);
     const QString textRoot = root + "/" + Directory(directories.text);
     const QString figureRoot = root + "/" + Directory(directories.graphics);
-    for (const QByteArray& empty : {directories.data, directories.lumenar})
-        if (!QDir().mkpath(root + "/" + Directory(empty)))
+    for (const QByteArray& made : {directories.data, directories.lumenar})
+        if (!QDir().mkpath(root + "/" + Directory(made)))
             return Fail(error, "cannot make the folders of " + root);
+    const QString lumenarRoot = root + "/" + Directory(directories.lumenar);
+    for (const LooseFile& file : set.lumenarFiles)
+        if (!WriteBytes(lumenarRoot + "/" + file.name, file.bytes, error)) return false;
+    if (!set.lumenarFiles.empty()) {
+        for (const NamedFile& picture : LumenarPictures())
+            if (!WriteBytes(lumenarRoot + "/" + picture.name, picture.bytes, error)) return false;
+    }
     for (const NamedFile& file : indexFiles.index)
         if (!WriteBytes(indexRoot + "/" + file.name, file.bytes, error)) return false;
     for (const NamedFile& file : indexFiles.promIndex)

@@ -11,7 +11,8 @@
 //   TEXT\<c1>\<c2>\<stem>.vyz   TextDirectory: the articles whose disc letter is this disc's, c1 the
 //                               stem's last character and c2 the one before it (.vy2 when plain)
 //   FIGURES\<c1>\<c2>\<name>    GraphicsDirectory: the figures that this disc's articles show
-//   LUMENAR\                    LumenarDirectory, empty
+//   LUMENAR\                    LumenarDirectory: the set's Lumenar files (help files, lumenar.ini,
+//                               ADVERT.INI) and the help buttons' pictures (lumenar_pictures.h)
 //   DATA\                       DataDirectory, empty
 //
 // Every disc carries the same INDEX\ and PROM\ files, so that each one can serve the index copy.

@@ -155,6 +155,12 @@ struct DiscPrint {
     QByteArray silkScreenId, years, description, product, discNumber;
 };
 
+// A file that a disc carries as it stands.
+struct LooseFile {
+    QString name;
+    QByteArray bytes;
+};
+
 struct SampleSet {
     LabelInfo label;
     std::vector<Product> products;
@@ -176,6 +182,9 @@ struct SampleSet {
     std::vector<RpoCode> rpoCodes;
     std::vector<EcmText> ecmTexts;
     std::vector<Carburettor> carburettors;
+    // The Lumenar directory's files of every disc: the help files and the host directory's files
+    // that the installer copies (lumenar_pictures.h adds the buttons' pictures).
+    std::vector<LooseFile> lumenarFiles;
 
     const CodeName* year(int code) const;
     const CodeName* make(int code) const;

@@ -192,6 +192,7 @@ std::optional<SampleSources> LoadSampleSources(const QString& directory, QString
     sources.figures = LoadFiles(QDir(directory).filePath("figures"), "*.fig");
     QFile updateFile(QDir(directory).filePath("update.ini"));
     if (updateFile.open(QIODevice::ReadOnly)) sources.update = updateFile.readAll();
+    sources.lumenar = LoadFiles(QDir(directory).filePath("lumenar"), "*");
     return sources;
 }
 
@@ -226,6 +227,8 @@ std::optional<SampleSet> ReadSampleSet(const SampleSources& sources, QString* er
         if (!figure) return fail(source.name + " " + reason);
         set.figures.push_back(std::move(*figure));
     }
+    for (const SourceFile& source : sources.lumenar)
+        set.lumenarFiles.push_back({source.name, source.text});
     QStringList problems = CheckSampleSet(set);
     if (!problems.isEmpty()) return fail(problems.join('\n'));
     return set;

@@ -1,5 +1,6 @@
 // Reads a sample set from its readable sources: set.ini, the articles (articles/*.txt, see
-// article_markup.h) and the figures (figures/*.fig, see figure_source.h). set.ini holds, in the
+// article_markup.h), the figures (figures/*.fig, see figure_source.h) and the files of the
+// Lumenar directory (lumenar/*, copied as they stand). set.ini holds, in the
 // form of source_ini.h:
 //
 //   [Set]            SetCode, SequenceNumber, SetDescription, Software (the label's software
@@ -49,6 +50,7 @@ struct SampleSources {
     std::vector<SourceFile> articles;
     std::vector<SourceFile> figures;
     QByteArray update;  // update.ini, the update disc (update_disc.h); empty when there is none
+    std::vector<SourceFile> lumenar;
 };
 
 // The sources of a directory (a real path or a Qt resource path); nothing when set.ini is missing.
