@@ -273,6 +273,7 @@ void CScalingDialog::ScaleDialog(QRect fitRect) {
         scaler_->AdjustScale(kShrinkStep);
     }
 
+    childScale_ = QSizeF(scaler_->xScale(), scaler_->yScale());
     setFont(CreateScaledFont());
     const int offset = used.top < client.top ? client.top - used.top + 1 : 0;
     for (const Child& child : children) {
@@ -300,6 +301,7 @@ void CScalingDialog::ScaleDialog(QRect fitRect) {
 }
 
 void CScalingDialog::PlaceUnscaled(const QRect& fitRect) {
+    childScale_ = QSizeF(1.0, 1.0);
     if (fitRect.isEmpty()) return;
     const std::optional<QRect> layout = GetLayoutProps(this);
     if (!layout) return;

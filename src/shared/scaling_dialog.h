@@ -32,6 +32,7 @@
 #include <QFont>
 #include <QPointer>
 #include <QRect>
+#include <QSizeF>
 #include <optional>
 
 class CScreenScaler;
@@ -63,6 +64,8 @@ public:
     virtual void ScaleToScreen(const QRect& fitRect);
     // Where the last scaling put the dialog, in its parent's coordinates; empty before.
     QRect PlacedRect() const { return placed_; }
+    // The factors by which the last scaling multiplied the children's template layout (1 unscaled).
+    QSizeF ChildScale() const { return childScale_; }
     bool ParentIsLargeEnough() const;
     // Centres the dialog over its parent (or the screen), keeping it on the screen.
     void CenterOverParent();
@@ -106,5 +109,6 @@ private:
     bool initialised_ = false;
     QFont templateFont_;
     QRect placed_;
+    QSizeF childScale_{1.0, 1.0};
     QPointer<QWidget> parent_;
 };

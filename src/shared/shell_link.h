@@ -50,6 +50,13 @@ public:
     virtual void ClearSkipPickScreen() {}
     // The next article that opens goes into the article history.
     virtual void SetRecordNextArticle(bool /*record*/) {}
+    // Whether the frame offers Lumenar: the advertisers' menu and the help buttons of the sections screen.
+    virtual bool LumenarFlag() const { return false; }
+    // Shows the page of a help file of a directory (a topic for a context, the index for 0); false,
+    // after telling the user, when the file cannot be shown or its name would lead out of the directory.
+    virtual bool OpenHelpFile(const QString& /*directory*/, const QString& /*fileName*/, int /*context*/) {
+        return false;
+    }
     // Makes the resolution library of a screen-size class (0 640 x 480 ... 4 1280 x 1024) the current
     // one and returns it; null (reported) when it cannot be loaded. The library stays the shell's.
     virtual platform::ResourceLibrary* LoadResolutionDll(int /*type*/) { return nullptr; }

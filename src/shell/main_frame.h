@@ -61,6 +61,7 @@ public:
     void PostFrameCommand(unsigned command) override;
     void SetHelpContext(uint32_t context) override;
     void ShowHelp() override;
+    bool OpenHelpFile(const QString& directory, const QString& fileName, int context) override;
 
     // Screens. A screen is a child of the frame placed in GetScreenRect(); the frame owns it once
     // installed. The screen replaced goes when the posted command 32788 arrives, after the handler
@@ -188,7 +189,7 @@ public:
     bool HasSetupItems() const;
     int FillSetupMenu(QMenu* popup);
     void FillAdvertiserMenu(QMenu* popup);
-    bool LumenarFlag() const { return lumenarFlag_; }
+    bool LumenarFlag() const override { return lumenarFlag_; }
 
     // The skip-vehicle-selection setting: the first value of the run is kept.
     void RememberSkipPickScreen();
@@ -332,6 +333,8 @@ private:
 
     // The Lumenar help and advertiser commands (main_frame_lumenar.cpp).
     bool OnLumenarCommand(unsigned command);
+    void OnLumenar();
+    void OnAdvertiser(unsigned command);
     void OpenLumenarHelp();
     void OpenAdvertiserHelp(int n);
 

@@ -1,16 +1,17 @@
 // The Lumenar help command and the advertisers' commands of the Lumenar menu: each opens a help file
-// of the Lumenar directory of the current data source, after the disc library has the disc.
+// of the Lumenar directory of the current data source, after the disc library has the disc. The help
+// files of the sections screen's help buttons open here too.
+#include <QApplication>
 #include <QStringList>
 
-#include "data/disc_lib.h"
-#include "data/disc_mediator.h"
-#include "data/product_list.h"
+#include "data/lumenar_directory.h"
 #include "platform/dos_path.h"
+#include "platform/help_file.h"
 #include "platform/ini_file.h"
+#include "platform/message_box.h"
 #include "screens/screen_support.h"
 #include "shared/app_paths.h"
 #include "shared/dos_file.h"
-#include "shared/error_report.h"
 #include "shared/watch_log.h"
 #include "shell/main_frame.h"
 #include "shell/shell_ids.h"
@@ -20,24 +21,11 @@ using namespace shell;
 
 namespace {
 
-constexpr uint32_t kErrorNoProducts = 27;
 constexpr int kAdvertiserValueLimit = 31;
 constexpr int kHelpStemLimit = 8;
+constexpr unsigned kHelpCaptionString = 2;
 const QString kHelpSuffix = QStringLiteral(".HLP");
-
-// The Lumenar path of the current data source once the disc library has a disc with data; empty
-// when it has none (it has said why).
-std::optional<QString> LumenarPathOfCurrentDisc() {
-    CDiscMediator* discLibrary = GetDiscLibrary();
-    uint8_t disc = 0;
-    QString product;
-    DiscLibGetCurrentDisc(discLibrary, &disc, &product);
-    if (DiscLibRequestDisc(discLibrary, &disc, &product) != 1) return std::nullopt;
-    if (DiscLibIsDataAvailable(discLibrary, disc) == 0) return std::nullopt;
-    DiscLibProductPaths paths;
-    DiscLibGetProductPaths(discLibrary, paths);
-    return paths.lumenar;
-}
+const QString kLumenarHelpStem = QStringLiteral("LUMENAR");
 
 QString AdvertiserIniPath() {
     QString path = GetHostDirectory();
@@ -45,40 +33,68 @@ QString AdvertiserIniPath() {
     return path;
 }
 
-bool NoProducts() {
-    if (DiscLibGetProductCount(GetDiscLibrary()) > 0) return false;
-    ReportErrorBrief(kErrorNoProducts, kSourceProgram, QString(), 0, "", "");
-    return true;
+// The box of a help file that cannot be shown, captioned by the product's help caption less its last
+// character; nothing when the product library has no caption.
+void ShowHelpFailure() {
+    QString caption = LoadResString(kHelpCaptionString);
+    if (caption.isEmpty()) return;
+    caption.chop(1);
+    platform::MessageBox(QApplication::activeWindow(), QStringLiteral("Unable to show help information"),
+                         caption, platform::MB_OK | platform::MB_ICONINFORMATION);
 }
 
 }  // namespace
 
+bool CMainFrame::OpenHelpFile(const QString& directory, const QString& fileName, int context) {
+    // A name from an INI file that names a path would lead out of the directory: it is not opened.
+    platform::HelpFileStatus status = platform::HelpFileStatus::Missing;
+    if (platform::IsPlainFileName(fileName)) {
+        QString path = directory;
+        AppendPathComponent(path, fileName);
+        status = app_.ShowHelpFile(path, context);
+    }
+    if (status == platform::HelpFileStatus::Shown) return true;
+    // A file of another format has had its own message.
+    if (status != platform::HelpFileStatus::OtherFormat) ShowHelpFailure();
+    return false;
+}
+
 bool CMainFrame::OnLumenarCommand(unsigned command) {
     if (command == kCmdLumenarHelp) {
-        OpenLumenarHelp();
+        OnLumenar();
         return true;
     }
     if (command >= kCmdFirstAdvertiser && command <= kCmdLastAdvertiser) {
-        OpenAdvertiserHelp(static_cast<int>(command - kCmdFirstAdvertiser) + 1);
+        OnAdvertiser(command);
         return true;
     }
     return false;
 }
 
+void CMainFrame::OnLumenar() {
+    OpenLumenarHelp();
+}
+
+void CMainFrame::OnAdvertiser(unsigned command) {
+    // The first advertiser's command is 32812: advertiser n has 32811 + n.
+    OpenAdvertiserHelp(static_cast<int>(command - kCmdFirstAdvertiser) + 1);
+}
+
 void CMainFrame::OpenLumenarHelp() {
-    if (NoProducts()) {
+    if (!LumenarHasProducts()) {
         PostFrameCommand(kCmdHome);
         return;
     }
-    const WaitCursor wait;
-    const std::optional<QString> lumenar = LumenarPathOfCurrentDisc();
-    if (!lumenar) return;
-    CWatchRecord record;
-    record.helpFile = QStringLiteral("LUMENAR");
-    WriteWatchRecord(kWatchProductHelp, record);
-    QString path = *lumenar;
-    AppendPathComponent(path, QStringLiteral("LUMENAR") + kHelpSuffix);
-    app_.ShowHelpFile(path, 0);
+    std::optional<QString> lumenar;
+    {
+        const WaitCursor wait;
+        lumenar = RequestLumenarDirectory(false);
+        if (!lumenar) return;
+        CWatchRecord record;
+        record.helpFile = kLumenarHelpStem;
+        WriteWatchRecord(kWatchProductHelp, record);
+    }
+    OpenHelpFile(*lumenar, kLumenarHelpStem + kHelpSuffix, 0);
 }
 
 void CMainFrame::OpenAdvertiserHelp(int n) {
@@ -86,21 +102,19 @@ void CMainFrame::OpenAdvertiserHelp(int n) {
                                                      QStringLiteral("Advertiser%1").arg(n))
                               .left(kAdvertiserValueLimit);
     if (value.isEmpty()) return;
-    if (NoProducts()) {
+    if (!LumenarHasProducts()) {
         PostFrameCommand(kCmdHome);
         return;
     }
-    const WaitCursor wait;
-    const std::optional<QString> lumenar = LumenarPathOfCurrentDisc();
-    if (!lumenar) return;
+    std::optional<QString> lumenar;
     const QString stem = value.section(QLatin1Char(','), 0, 0);
-    CWatchRecord record;
-    record.helpFile = stem;
-    WriteWatchRecord(kWatchProductHelp, record);
-    // A stem that names a path would lead out of the Lumenar directory: nothing is opened.
-    const QString fileName = stem.left(kHelpStemLimit) + kHelpSuffix;
-    if (!platform::IsPlainFileName(fileName)) return;
-    QString path = *lumenar;
-    AppendPathComponent(path, fileName);
-    app_.ShowHelpFile(path, 0);
+    {
+        const WaitCursor wait;
+        lumenar = RequestLumenarDirectory(false);
+        if (!lumenar) return;
+        CWatchRecord record;
+        record.helpFile = stem;
+        WriteWatchRecord(kWatchProductHelp, record);
+    }
+    OpenHelpFile(*lumenar, stem.left(kHelpStemLimit) + kHelpSuffix, 0);
 }

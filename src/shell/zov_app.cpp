@@ -146,7 +146,7 @@ platform::HelpWindow& CZovApp::EnsureHelpWindow() {
     return *helpWindow_;
 }
 
-bool CZovApp::ShowHelpFile(const QString& dosPath, int context) {
+platform::HelpFileStatus CZovApp::ShowHelpFile(const QString& dosPath, int context) {
     const platform::HelpPage page = platform::ReadHelpPage(dosPath, context);
     const QString name = platform::DosFileName(dosPath);
     if (page.status == platform::HelpFileStatus::OtherFormat) {
@@ -154,11 +154,11 @@ bool CZovApp::ShowHelpFile(const QString& dosPath, int context) {
             frame_.get(),
             QStringLiteral("%1 is a help file in a format that this program cannot show.").arg(name),
             ProgramTitle(), platform::MB_OK | platform::MB_ICONINFORMATION);
-        return false;
+        return page.status;
     }
-    if (page.status != platform::HelpFileStatus::Shown) return false;
+    if (page.status != platform::HelpFileStatus::Shown) return page.status;
     EnsureHelpWindow().ShowPage(ProgramTitle() + QStringLiteral(" Help - ") + name, page.markdown);
-    return true;
+    return page.status;
 }
 
 int CZovApp::ExitInstance() {

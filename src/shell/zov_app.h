@@ -16,6 +16,7 @@
 
 #include "data/btrieve_api.h"
 #include "documents/figure/raster_library.h"
+#include "platform/help_file.h"
 #include "shared/help_callbacks.h"
 #include "shared/shell_link.h"
 #include "shell/about_dialogs.h"
@@ -55,9 +56,9 @@ public:
     // Help opens the help window on the context's topic; Help Index on the contents page.
     void OnHelp();
     void OnHelpIndex();
-    // Shows the index (context 0) or a topic of one of our help files; false when there is no such file
-    // or topic, and for a file of another format, which gets a plain message.
-    bool ShowHelpFile(const QString& dosPath, int context);
+    // Shows the index (context 0) or a topic of one of our help files; a file of another format gets a
+    // plain message. The result says which.
+    platform::HelpFileStatus ShowHelpFile(const QString& dosPath, int context);
     // The help window, null until help is first asked for.
     platform::HelpWindow* HelpWindow() const { return helpWindow_.get(); }
     // The same, handed to dialogs: a dialog names its context by kind and number (kind 2 with a

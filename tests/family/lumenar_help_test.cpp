@@ -93,18 +93,18 @@ TEST_F(LumenarCommands, AdvertiserAndLumenarHelpOpenTheirFilesFromTheLumenarDire
     EXPECT_TRUE(Watch().contains(QStringLiteral("PARTSCATALOGUE")));
     app->HelpWindow()->hide();
 
-    // A stem that names a path opens nothing, and an advertiser without a value is not there.
+    // A stem that names a path opens nothing and says so; an advertiser without a value is not there.
     platform::PostCommand(&Frame(), shell::kCmdFirstAdvertiser + 1);
     platform::PostCommand(&Frame(), shell::kCmdFirstAdvertiser + 2);
     Settle(100);
     EXPECT_TRUE(Shown().isEmpty());
-    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
+    EXPECT_EQ(BoxTexts(), QStringList({QStringLiteral("Unable to show help information")}));
 
     // A help file of another format gets a plain message.
     Write(QStringLiteral("D:\\LUMENAR\\LUMENAR.HLP"), QByteArray("?_\x03\x00\x10\x00\x00\x00", 8));
     platform::PostCommand(&Frame(), shell::kCmdLumenarHelp);
-    ASSERT_TRUE(testing_support::WaitUntil([] { return !BoxTexts().isEmpty(); }));
-    EXPECT_TRUE(BoxTexts().first().contains(QStringLiteral("LUMENAR.HLP")));
+    ASSERT_TRUE(testing_support::WaitUntil([] { return BoxTexts().size() == 2; }));
+    EXPECT_TRUE(BoxTexts().last().contains(QStringLiteral("LUMENAR.HLP")));
     EXPECT_TRUE(Shown().isEmpty());
 
     Write(QStringLiteral("D:\\LUMENAR\\LUMENAR.HLP"), kHelpText);

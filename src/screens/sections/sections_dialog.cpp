@@ -23,6 +23,7 @@
 #include "screens/bulletin/title_opening.h"
 #include "screens/screen_support.h"
 #include "screens/sections/category_navigation.h"
+#include "screens/sections/lumenar_buttons.h"
 #include "screens/vehicle/vehicle_selection.h"
 #include "shared/app_paths.h"
 #include "shared/bitmap_buttons.h"
@@ -43,6 +44,9 @@ constexpr int kTitleListBottomGap = 20;
 constexpr int kTotalLabelSpacing = 4;
 constexpr int kSettingLength = 80;
 constexpr unsigned kPromSelectionScreenCommand = 32784;
+// The titles end this far left of the help buttons' first column (template pixels).
+constexpr int kLumenarColumnsFromRight = 115;
+constexpr int kLumenarColumnsGap = 8;
 const QString kTableOfContents = QStringLiteral("Table of Contents");
 const QString kAllSections = QStringLiteral("All Sections");
 const QString kDebugArticleTitle = QStringLiteral("Debug Article link");
@@ -72,7 +76,9 @@ CSectionsDialog::CSectionsDialog(const QRect& screenRect, int templateId, QWidge
       categoryCombo_(templateId == kDropDownsTemplate),
       sectionCombo_(templateId == kDropDownsTemplate ||
                     (templateId == kSectionsOnlyTemplate && ReadSectionScreenSettings().useDropDowns)),
-      keys_(new ListKeyForwarder(this)) {
+      keys_(new ListKeyForwarder(this)),
+      lumenarScreen_(templateId == kCategoryListsTemplate &&
+                     !CurrentProductConfiguration().vehicleListFiles) {
     setWindowFlags(Qt::Widget);
     if (templateId == kCategoryListsTemplate) {
         listsUi_ = std::make_unique<Ui::CSectionsLists>();
@@ -141,7 +147,10 @@ CSectionsDialog::CSectionsDialog(const QRect& screenRect, int templateId, QWidge
     InitDialog();
 }
 
-CSectionsDialog::~CSectionsDialog() = default;
+CSectionsDialog::~CSectionsDialog() {
+    // The help buttons hide their places before the places go with the window.
+    lumenarButtons_.reset();
+}
 
 QListWidget* CSectionsDialog::TitleList() const {
     return qobject_cast<QListWidget*>(FindControl(this, kTitleList));
@@ -161,7 +170,9 @@ bool CSectionsDialog::IsTitleListEmpty() const {
 }
 
 bool CSectionsDialog::OnInitDialog() {
+    if (lumenarScreen_) KeepTitlesClearOfLumenarButtons();
     CScalingDialog::OnInitDialog();
+    if (lumenarScreen_) MakeLumenarPlaces();
     if ((!Scaler() || !Scaler()->IsEnabled()) && !screenRect_.isEmpty()) setGeometry(screenRect_);
     if (sectionsUi_)
         (sectionCombo_ ? sectionsUi_->sectionList : static_cast<QWidget*>(sectionsUi_->sectionCombo))->hide();
@@ -198,6 +209,7 @@ bool CSectionsDialog::OnInitDialog() {
             if (status != 0) ReportListError(status);
         }
         FillTitleList();
+        if (lumenarScreen_) MakeLumenarButtons();
     } else if (state.categoryIndex == kAllCategories) {
         state.titleCount = 0;
         const int status = BuildAllSectionsArticleList(state.titleCount);
@@ -225,6 +237,39 @@ bool CSectionsDialog::OnInitDialog() {
         platform::PostMessage(this, kFocusControlMessage, categoryCombo_ ? kCategoryCombo : kCategoryList);
     }
     return false;
+}
+
+void CSectionsDialog::KeepTitlesClearOfLumenarButtons() {
+    if (!Shell() || !Shell()->LumenarFlag() || !listsUi_) return;
+    const int right = width() - kLumenarColumnsFromRight - kLumenarColumnsGap;
+    for (QWidget* control :
+         {static_cast<QWidget*>(listsUi_->titlesLabel), static_cast<QWidget*>(listsUi_->searchEdit),
+          static_cast<QWidget*>(listsUi_->titleList)}) {
+        QRect area = control->geometry();
+        if (area.right() >= right) area.setRight(right - 1);
+        control->setGeometry(area);
+    }
+}
+
+void CSectionsDialog::MakeLumenarPlaces() {
+    // Created after the layout is recorded: the help buttons place them themselves.
+    for (int id = CLumenarButtons::kFirstControlId; id <= CLumenarButtons::kLastControlId; ++id) {
+        auto* place = new CLumenarButtonPlace(
+            id,
+            [this](QPainter& painter, int controlId, bool pressed) {
+                if (lumenarButtons_) lumenarButtons_->DrawButton(painter, controlId, pressed);
+            },
+            this);
+        connect(place, &QAbstractButton::clicked, this, [this, id] {
+            if (lumenarButtons_) lumenarButtons_->OnButton(id);
+        });
+    }
+}
+
+void CSectionsDialog::MakeLumenarButtons() {
+    lumenarButtons_.reset();
+    lumenarButtons_ =
+        std::make_unique<CLumenarButtons>(this, g_currentVehicle.makeName, g_navigationState.sectionTitle);
 }
 
 void CSectionsDialog::StretchTitleList() {
@@ -292,6 +337,7 @@ void CSectionsDialog::FillSectionList() {
         sectionComboBox_->ComboBox()->clear();
     }
     TitleList()->clear();
+    lumenarButtons_.reset();
     if (state.categoryIndex == kAllCategories) {
         state.sectionTitle = kAllSections;
         OnSectionChosen();
@@ -407,6 +453,7 @@ void CSectionsDialog::OpenFilteredList(const QString& sectionName) {
         return;
     }
     s_nLastTitleSel = -1;
+    lumenarButtons_.reset();
     FillTitleList();
     TitleList()->setFocus();
 }
@@ -520,6 +567,7 @@ void CSectionsDialog::OnSectionChosen() {
             if (status != 0) ReportListError(status);
         }
         FillTitleList();
+        if (lumenarScreen_) MakeLumenarButtons();
     }
     TitleList()->setFocus();
 }
@@ -670,4 +718,5 @@ void CSectionsDialog::ScaleToScreen(const QRect& fitRect) {
     titleList_->LoadFont();
     titleList_->MeasureLineHeight(IsTwoLineTitleMode() ? 2 : 1);
     StretchTitleList();
+    if (lumenarButtons_) lumenarButtons_->LayoutButtons();
 }

@@ -13,6 +13,10 @@
 // run the filter box (screens/bulletin/filter_titles_dlg.h) and show the list it built; the PROM button
 // asks the frame for the PROM selection screen.
 //
+// On the template of category and section lists (unless the vehicle list files are on), a section
+// of the current make may have help buttons (screens/sections/lumenar_buttons.h) at the right edge;
+// while the frame offers Lumenar the titles keep clear of their two columns.
+//
 // Keys: Tab moves between the lists, the search edit and the buttons; the list keys work in the lists
 // and Enter or Space chooses; typing in the search edit selects the first title that begins with the
 // text; Escape in the titles goes back to the sections, elsewhere to the previous screen.
@@ -31,6 +35,7 @@ struct PrinterMode;
 class CDevComboBox;
 class CDevListBox;
 class CDevTwoLineListBox;
+class CLumenarButtons;
 class ListKeyForwarder;
 class QComboBox;
 class QLabel;
@@ -117,6 +122,9 @@ private:
     void OnTechTipsButton();
     void OnPromButton();
     void OpenFilteredList(const QString& sectionName);
+    void MakeLumenarPlaces();
+    void KeepTitlesClearOfLumenarButtons();
+    void MakeLumenarButtons();
 
     std::unique_ptr<Ui::CSectionsDialog> sectionsUi_;
     std::unique_ptr<Ui::CSectionsLists> listsUi_;
@@ -137,4 +145,7 @@ private:
     QTimer openPause_;
     uint16_t savedListMode_ = 0;
     bool promButtonLoaded_ = false;
+    // The template and settings have help buttons; the object of the section shown, or null.
+    bool lumenarScreen_ = false;
+    std::unique_ptr<CLumenarButtons> lumenarButtons_;
 };
