@@ -57,6 +57,11 @@ QStringList Categories(const QString& nameFile) {
 // The fixture set, or a newer release of it with one more model and one more category.
 void WriteFixtureSet(const QString& root, bool newer = false) {
     samplekit::SampleSources sources = sample_test::FixtureSources();
+    // The Lumenar directory's files for the host directory, beside a help file that stays on the disc.
+    const QByteArray release = newer ? "newer" : "first";
+    sources.lumenar = {{QStringLiteral("ADVERT.INI"), "[Advertiser]\nAdvertiser1=PARTS," + release + "\n"},
+                       {QStringLiteral("PARTS.HLP"), "ZOVHELP\n"}};
+    if (newer) sources.lumenar.push_back({QStringLiteral("lumenar.ini"), "[A|B]\nX=1,0\n"});
     if (newer) {
         sources.set.replace("SequenceNumber = 007", "SequenceNumber = 008");
         sources.set.replace("[Groups]", "1995 ALPHA 12 = ALPHA THREE | domestic\n[Groups]");
@@ -252,6 +257,12 @@ TEST_F(Installer, RunningAgainKeepsTheUsersFilesAndSettingsAndFollowsTheDiscs) {
     EXPECT_EQ(GetProfileInt(kButtons, "Button3", "Point3x", -1), 282);  // on the car's steering wheel
     for (const char* file : {"annot.dat", "NOTE0001.WAV", "SNAPSHOT/ZAV00001.SNP"})
         EXPECT_EQ(testing_support::ReadFile(c + QLatin1String(file)), "the user's") << file;
+    // The Lumenar files: the first release's advertisers stay, the newer release's buttons are added, the
+    // pictures drawn for the discs are there, and the help files stay on the disc.
+    EXPECT_EQ(Value("C:\\ZOV\\ADVERT.INI", "Advertiser", "Advertiser1"), "PARTS,first");
+    EXPECT_EQ(Value("C:\\ZOV\\lumenar.ini", "A|B", "X"), "1,0");
+    EXPECT_TRUE(platform::FileExists(QStringLiteral("C:\\ZOV\\HEADBOLT.BMP")));
+    EXPECT_FALSE(platform::FileExists(QStringLiteral("C:\\ZOV\\PARTS.HLP")));
 
     // The user's drive D stays; the disc moves to E, and everything that names its drive follows.
     EXPECT_EQ(platform::Machine::current().drive(u'D')->type, platform::DriveType::Network);
