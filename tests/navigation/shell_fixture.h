@@ -119,15 +119,8 @@ public:
 
     QString cRoot;
 
-private:
-    static bool Run(const QString& program, const QStringList& arguments) {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(program, arguments);
-        constexpr int kToolTimeoutMs = 60000;
-        return process.waitForFinished(kToolTimeoutMs) && process.exitStatus() == QProcess::NormalExit &&
-               process.exitCode() == 0;
-    }
+    // The folder of this test program's installation: home/ as installed, discs/ the sample discs.
+    static QString InstalledRoot() { return installed_->path(); }
 
     static void CopyTree(const QString& from, const QString& to) {
         QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -141,6 +134,16 @@ private:
                 QFile::copy(source, target);
             }
         }
+    }
+
+private:
+    static bool Run(const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(program, arguments);
+        constexpr int kToolTimeoutMs = 60000;
+        return process.waitForFinished(kToolTimeoutMs) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
     }
 
     static inline std::unique_ptr<QTemporaryDir> installed_;
