@@ -1,6 +1,7 @@
-// The bulletin index files of the three families: with any one of them damaged, every vehicle's
-// bulletin categories, their symptoms, systems and others, and the title lists by number, by
-// filter and with Select All are built, each ending in its result with a list its count names.
+// The bulletin index files of the three families: with any one of them damaged, the bulletin
+// categories of one vehicle (chosen by the input; one past the samples' last included), their
+// symptoms, systems and others, and the title lists by number, by filter and with Select All are
+// built, each ending in its result with a list its count names.
 #include <cstdlib>
 
 #include "data/current_vehicle.h"
@@ -73,21 +74,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QString failed;
     if (OpenVehicleFiles(failed) != 0) return 0;
     g_navigationState = NavigationState();
-    for (uint16_t vehicle = 1; vehicle <= kVehicles; ++vehicle) {
-        g_nVehicleIndex = vehicle;
-        for (uint16_t mode : {kListBulletins, kListQuickFix, kListTechTips}) {
-            g_navigationState.listMode = mode;
-            int categories = 0;
-            (void)BuildTsbCategoryList(mode, categories);
-            if (size_t(categories) > TsbCategoryList.size()) std::abort();
-            const std::vector<CodeNameEntry> categoryList(TsbCategoryList.begin(),
-                                                          TsbCategoryList.begin() + categories);
-            for (const CodeNameEntry& category : categoryList)
-                WalkCategory(mode, category.code);
-            uint16_t titleCount = 0;
-            (void)BuildTsbTitleList(true, mode, 0, g_tsbFilterState, titleCount);
-            CheckTitles(titleCount);
-        }
+    // The rest of the selector and the input's length choose the vehicle, so that every one is reached.
+    g_nVehicleIndex = uint16_t(1 + (input.choice() + size) % kVehicles);
+    for (uint16_t mode : {kListBulletins, kListQuickFix, kListTechTips}) {
+        g_navigationState.listMode = mode;
+        int categories = 0;
+        (void)BuildTsbCategoryList(mode, categories);
+        if (size_t(categories) > TsbCategoryList.size()) std::abort();
+        const std::vector<CodeNameEntry> categoryList(TsbCategoryList.begin(),
+                                                      TsbCategoryList.begin() + categories);
+        for (const CodeNameEntry& category : categoryList)
+            WalkCategory(mode, category.code);
+        uint16_t titleCount = 0;
+        (void)BuildTsbTitleList(true, mode, 0, g_tsbFilterState, titleCount);
+        CheckTitles(titleCount);
     }
     CloseVehicleFiles();
     FreeVehicleLists();
