@@ -19,8 +19,11 @@ struct PickView {
     int step = -1;
     int yearIndex = -1, makeIndex = -1, modelIndex = -1;
     QString yearName, makeName, modelName, heading, vehicleLine;
-    QStringList rows;
+    QStringList rows;  // of the current list
     int selectedRow = -1;
+    QStringList yearList;    // the rows and selection of the year list, which three lists keep showing
+    QStringList otherLists;  // the rows and selections of the make and model lists of three lists
+    bool makeListEnabled = true, modelListEnabled = true;
     bool chooseGroup = false, yearButton = false, makeButton = false, modelButton = false;
 
     bool operator==(const PickView&) const = default;
@@ -31,8 +34,9 @@ std::ostream& operator<<(std::ostream& out, const PickView& v) {
                << " [" << v.yearName.toStdString() << '|' << v.makeName.toStdString() << '|'
                << v.modelName.toStdString() << "] " << v.heading.toStdString() << " line '"
                << v.vehicleLine.toStdString() << "' rows " << v.rows.join(',').toStdString() << " selected "
-               << v.selectedRow << " buttons " << v.chooseGroup << v.yearButton << v.makeButton
-               << v.modelButton;
+               << v.selectedRow << " years " << v.yearList.join(',').toStdString() << " others "
+               << v.otherLists.join(',').toStdString() << " lists " << v.makeListEnabled << v.modelListEnabled
+               << " buttons " << v.chooseGroup << v.yearButton << v.makeButton << v.modelButton;
 }
 
 bool Enabled(const CPick& pick, int id) {
@@ -61,6 +65,18 @@ PickView View(const CPick& pick) {
     for (int i = 0; i < list->count(); ++i) {
         view.rows << list->item(i)->text();
         if (list->item(i)->isSelected()) view.selectedRow = i;
+    }
+    const auto* years = qobject_cast<QListWidget*>(FindControl(&pick, CPick::kYearList));
+    for (int i = 0; i < years->count(); ++i)
+        view.yearList << years->item(i)->text() + (years->item(i)->isSelected() ? "*" : "");
+    for (int id : {CPick::kMakeList, CPick::kModelList}) {
+        const auto* other =
+            id == CPick::kYearList ? nullptr : qobject_cast<QListWidget*>(FindControl(&pick, id));
+        if (!other) continue;
+        for (int i = 0; i < other->count(); ++i)
+            view.otherLists << other->item(i)->text() + (other->item(i)->isSelected() ? "*" : "");
+        view.otherLists << "|";
+        (id == CPick::kMakeList ? view.makeListEnabled : view.modelListEnabled) = other->isEnabled();
     }
     view.chooseGroup = Enabled(pick, CPick::kChooseGroup);
     view.yearButton = Enabled(pick, CPick::kYearButton);
@@ -104,7 +120,18 @@ protected:
     }
 };
 
-TEST_F(BulletinEditionTest, ByEquipmentMakerAndBackShowsTheSearchByVehicleAsItWas) {
+// Both templates: one list for every step, or three lists side by side.
+class BulletinEditionListsTest : public BulletinEditionTest, public testing::WithParamInterface<bool> {
+protected:
+    void BeforeStart() override {
+        BulletinEditionTest::BeforeStart();
+        Ini(kZovIni, "Pick Screen", "MultipleListBoxes", GetParam() ? "TRUE" : "FALSE");
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Templates, BulletinEditionListsTest, testing::Bool());
+
+TEST_P(BulletinEditionListsTest, ByEquipmentMakerAndBackShowsTheSearchByVehicleAsItWas) {
     CPick* pick = OpenPick();
     ASSERT_NE(pick, nullptr);
     EXPECT_EQ(Text(*pick, CPick::kToggleLabel), "Search TSB's By");
@@ -135,6 +162,9 @@ TEST_F(BulletinEditionTest, ByEquipmentMakerAndBackShowsTheSearchByVehicleAsItWa
         EXPECT_EQ(makers.rows,
                   (QStringList{"BRAXTON LIFTS", "CORVAN AIR TOOLS", "MERIDIAN ALIGNMENT SYSTEMS"}));
         EXPECT_FALSE(makers.chooseGroup || makers.yearButton || makers.makeButton || makers.modelButton);
+        // The three lists' make and model lists wait, untouched, for the way back.
+        EXPECT_EQ(makers.otherLists, before.otherLists);
+        EXPECT_FALSE(GetParam() && (makers.makeListEnabled || makers.modelListEnabled));
         EXPECT_EQ(ByVehicle(), "0");
 
         ASSERT_TRUE(Press(*pick, CPick::kRepairToggle, before.step));
