@@ -9,6 +9,8 @@
 #include "screens/sections/category.h"
 #include "screens/sections/category_buttons.h"
 #include "screens/sections/category_navigation.h"
+#include "screens/vehicle/pick_selection.h"
+#include "screens/vehicle/pick_toggle_state.h"
 #include "screens/vehicle/vehicle_selection.h"
 #include "shared/controls.h"
 #include "shared/ini_color.h"
@@ -18,6 +20,9 @@ using namespace screen_test;
 using testing_support::WaitUntil;
 
 namespace {
+
+constexpr unsigned kSelectVehicleCommand = 704;
+constexpr unsigned kRepairScreenCommand = 705;
 
 const QString kButtonIni = QStringLiteral("C:\\HOST\\ZOVBTN.INI");
 
@@ -212,6 +217,36 @@ TEST_F(CategoryTest, MatchingButtonsLeadToTheirSections) {
     QTest::keyClick(screen->CategoryButton(0), Qt::Key_Escape);
     EXPECT_EQ(frame.commands.last(), kPreviousScreenCommand);
     EXPECT_TRUE(Boxes().isEmpty());
+}
+
+TEST_F(CategoryTest, TheBulletinEditionsTsbsAndRecallsButtonGoesBackToVehicleSelection) {
+    CopyResolutionLibraries();
+    ButtonCount(2);
+    Button(1, "Engine", "1", 10, 100);
+    Button(2, "TSBs & Recalls", "5", 10, 150);
+    // No category is named so: only the bulletin edition shows the button.
+    EXPECT_FALSE(Open()->CategoryButton(1)->isVisible());
+
+    ProductConfiguration configuration;
+    configuration.tsbEdition = true;
+    SetProductConfiguration(configuration);
+    TsbToggleSave.step = kStepModel;
+    TsbToggleSave.yearIndex = 2;
+    TsbToggleSave.selectedEquipment = 1;
+    auto screen = Open();
+    ASSERT_TRUE(screen->CategoryButton(1)->isVisible());
+    QTest::mouseClick(screen->CategoryButton(1), Qt::LeftButton);
+    EXPECT_EQ(frame.commands, QList<unsigned>({kSelectVehicleCommand}));
+    EXPECT_EQ(frame.previousScreenCommand, kRepairScreenCommand);
+    EXPECT_TRUE(frame.skipPickCleared);
+    EXPECT_TRUE(g_currentVehicle.yearName.isEmpty());
+    EXPECT_EQ(g_currentVehicle.yearIndex, -1);
+    EXPECT_EQ(g_currentVehicle.modelIndex, -1);
+    EXPECT_EQ(TsbToggleSave.step, kStepYear);
+    EXPECT_EQ(TsbToggleSave.yearIndex, -1);
+    EXPECT_EQ(TsbToggleSave.selectedEquipment, -1);
+    // A category that the button's name begins does not count.
+    EXPECT_EQ(g_navigationState.categoryIndex, -1);
 }
 
 TEST_F(CategoryTest, WithoutAResolutionLibraryNothingIsLaidOut) {

@@ -63,6 +63,8 @@ public:
     }
     void SetPendingTitleIndex(int16_t index) override { pendingTitle = index; }
     void SetRecordNextArticle(bool record) override { recordNext = record; }
+    void SetPreviousScreenCommand(unsigned command) override { previousScreenCommand = command; }
+    void ClearSkipPickScreen() override { skipPickCleared = true; }
     // As the frame does: the library of the class from the program path (the current directory).
     platform::ResourceLibrary* LoadResolutionDll(int type) override {
         resolutionTypes << type;
@@ -77,6 +79,8 @@ public:
     int viewedCleared = 0;
     int pendingTitle = -2;
     bool recordNext = false;
+    unsigned previousScreenCommand = 0;
+    bool skipPickCleared = false;
     QList<int> resolutionTypes;
 };
 
