@@ -113,9 +113,9 @@ public:
     // Switches the menu bar, the tool bar and the window off (a print job runs) and on again.
     void EnableMainWindow(bool enable) override;
     // The floating figure, table and heading lists of the current article (706, 711, 707).
-    void OnFigureList();
-    void OnTableList();
-    void OnHeadingList();
+    void ShowFigureList();
+    void ShowTableList();
+    void ShowHeadingList();
 
     // Tool bar.
     void SetToolbarLayout(int number);

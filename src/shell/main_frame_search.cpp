@@ -24,13 +24,13 @@ bool CMainFrame::OnSearchCommand(unsigned command) {
             OnSearchAgain();
             return true;
         case kCmdFigureList:
-            OnFigureList();
+            ShowFigureList();
             return true;
         case kCmdHeadingList:
-            OnHeadingList();
+            ShowHeadingList();
             return true;
         case kCmdTableList:
-            OnTableList();
+            ShowTableList();
             return true;
         default:
             if (command < kCmdFirstArticleHistory || command > kCmdLastArticleHistory) return false;
@@ -47,15 +47,15 @@ void CMainFrame::OnSearchAgain() {
     if (CArticleView* view = CurrentArticleView()) view->OnSearchAgain();
 }
 
-void CMainFrame::OnFigureList() {
+void CMainFrame::ShowFigureList() {
     ShowArticleList(CArticleListDlg::kFigures);
 }
 
-void CMainFrame::OnTableList() {
+void CMainFrame::ShowTableList() {
     ShowArticleList(CArticleListDlg::kTables);
 }
 
-void CMainFrame::OnHeadingList() {
+void CMainFrame::ShowHeadingList() {
     ShowArticleList(CArticleListDlg::kHeadingsExpanded);
 }
 

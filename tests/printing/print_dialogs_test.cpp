@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "documents/print/article_print_dlg.h"
+#include "documents/print/article_print_request.h"
 #include "documents/print/print_dim_dlg.h"
 #include "documents/print/printer_prefs_dlg.h"
 #include "documents/print/screen_print_dlg.h"
@@ -77,6 +78,53 @@ TEST_F(PrintDialogsTest, FiguresOnlyOfAScreenWithoutFiguresIsRefusedAndTheDialog
     copies->clear();
     QTest::keyClicks(copies, "2x");
     EXPECT_EQ(copies->text(), "2");
+}
+
+// The view's range tests behind the figures-only and tables-only checks: inclusive ends, an unset
+// mark end counting as the last line, and a range whose end is the end of the article.
+TEST_F(PrintDialogsTest, RangeTestsFindFigureAndTableLinesAtTheEndsOfTheirRanges) {
+    ArticleBuilder article;
+    article.AddLines(29);
+    const int figure = article.AddNamedLine(kFigureLine, "FIG1.VY4", "Fig. 1");
+    article.AddFigure(figure);
+    article.AddLines(19);
+    const int table = article.AddLine("Table", 3);
+    article.AddTable(table);
+    article.AddLines(20);
+    PutPlain("ART0", article);
+    SetTitles({"Ranges"});
+    Open(0, "Ranges", 10);
+
+    view->GoToLine(uint16_t(figure - 9), false);
+    EXPECT_TRUE(view->ScreenHasFigure());  // the bottom row
+    EXPECT_FALSE(view->ScreenHasTable());
+    view->GoToLine(uint16_t(figure + 1), false);
+    EXPECT_FALSE(view->ScreenHasFigure());
+    view->GoToLine(uint16_t(table), false);
+    EXPECT_TRUE(view->ScreenHasTable());  // the top row
+
+    const auto at = [&](int line) { return article.Position(line); };
+    struct Case {
+        StoredPosition start, end;
+        bool figure, table;
+    } cases[] = {
+        {at(1), at(figure - 1), false, false},         {at(figure), at(figure), true, false},
+        {at(figure + 1), at(table - 1), false, false}, {at(figure + 1), kWholeArticlePosition, false, true},
+        {at(1), kWholeArticlePosition, true, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(view->RangeHasFigure(c.start, c.end), c.figure) << c.start << " " << c.end;
+        EXPECT_EQ(view->RangeHasTable(c.start, c.end), c.table) << c.start << " " << c.end;
+    }
+
+    // No mark: the whole article. A mark of two lines below the figure holds neither.
+    EXPECT_TRUE(view->MarkHasFigure());
+    EXPECT_TRUE(view->MarkHasTable());
+    view->GoToLine(uint16_t(figure + 1), false);
+    Key(view.get(), Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_TRUE(view->mark().IsShown());
+    EXPECT_FALSE(view->MarkHasFigure());
+    EXPECT_FALSE(view->MarkHasTable());
 }
 
 TEST_F(PrintDialogsTest, PrinterPreferencesShowTheDefaultsAndWriteThem) {

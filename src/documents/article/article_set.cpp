@@ -10,16 +10,16 @@
 
 namespace {
 
-int16_t g_currentArticle = 0;
+int16_t g_nCurrentArticle = 0;
 
 }  // namespace
 
 void SetCurrentArticleIndex(int16_t index) {
-    g_currentArticle = index;
+    g_nCurrentArticle = index;
 }
 
 int16_t CurrentArticleIndex() {
-    return g_currentArticle;
+    return g_nCurrentArticle;
 }
 
 int ArticleTitleCount() {

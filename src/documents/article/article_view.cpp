@@ -215,11 +215,11 @@ void CArticleView::paintEvent(QPaintEvent* event) {
         if (!line) break;
         const int y = layout_.textTop() + i * height;
         if (y <= event->rect().bottom() && y + height >= event->rect().top())
-            DrawRow(painter, *line, y, width);
+            DrawLine(painter, *line, y, width);
     }
 }
 
-void CArticleView::DrawRow(QPainter& painter, CArticleLine& line, int y, int width) {
+void CArticleView::DrawLine(QPainter& painter, CArticleLine& line, int y, int width) {
     const QByteArray& text =
         hitShown_ && hit_.IsHitLine(line.number) ? hit_.GetHitText(line.number) : line.text;
     const ArticleLineLayout row = line.centred

@@ -132,6 +132,15 @@ public:
     void OpenFigurePrintDialog(const QString& path, const QString& caption, const QString& number,
                                int16_t index, QWidget* parent);
     bool IsDimensionArticle() const;
+    // Whether the lines shown, the marked block (an unset end counts as the first or the last line)
+    // or the lines of a stored-position range (-1: the first or the last line) hold a figure or a
+    // table line.
+    bool ScreenHasFigure() const;
+    bool MarkHasFigure() const;
+    bool RangeHasFigure(StoredPosition start, StoredPosition end) const;
+    bool ScreenHasTable() const;
+    bool MarkHasTable() const;
+    bool RangeHasTable(StoredPosition start, StoredPosition end) const;
     // Asks for the other paper when the loaded one is not the one wanted; false when cancelled.
     bool EnsurePaperLoaded(bool legal, platform::PrinterMode* mode);
     struct FigureToPrint {
@@ -178,7 +187,7 @@ private:
     void RepaintLines(uint16_t from, uint16_t to);
     void ShowArticlePath(const QString& caption);
     void OpenAdjacent(bool next);
-    void DrawRow(QPainter& painter, CArticleLine& line, int y, int width);
+    void DrawLine(QPainter& painter, CArticleLine& line, int y, int width);
     bool PressOnLinePart(uint16_t lineNumber, int x);
     // Print steps.
     void SetupPrintPage(QRect* pageRect, PrintJobFrame& job);

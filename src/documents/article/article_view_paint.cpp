@@ -32,10 +32,10 @@ public:
                     Flush(piece.characters);
                     break;
                 case ArticleTextPieceKind::kAttribute:
-                    Attribute(piece.value);
+                    ApplyAttribute(piece.value);
                     break;
                 case ArticleTextPieceKind::kColourMarker:
-                    Marker(piece.value);
+                    ApplyColourMarker(piece.value);
                     break;
             }
         }
@@ -65,7 +65,7 @@ private:
         linkPart_ = false;
     }
 
-    void Attribute(uint8_t letter) {
+    void ApplyAttribute(uint8_t letter) {
         if (letter == kLinkStart) {
             if (type_ == kFigureLine && linkPart_) {
                 current_ = colours_.normal;
@@ -85,16 +85,16 @@ private:
                 stack_.push_back(current_);
                 current_ = {colours_.normal.background, colours_.normal.text};
             } else {
-                Pop(true);
+                PopColours(true);
             }
         } else if (const ArticleColourPair* pair = colours_.ForAttribute(letter)) {
             current_ = *pair;
         }
     }
 
-    void Marker(uint8_t marker) {
+    void ApplyColourMarker(uint8_t marker) {
         if (IsColourMarkerReturn(marker)) {
-            Pop(!reverse_);
+            PopColours(!reverse_);
             return;
         }
         stack_.push_back(current_);
@@ -106,7 +106,7 @@ private:
     }
 
     // Back to the colours saved last; the normal colours when nothing is saved.
-    void Pop(bool apply) {
+    void PopColours(bool apply) {
         ArticleColourPair saved = colours_.normal;
         if (!stack_.empty()) {
             saved = stack_.back();

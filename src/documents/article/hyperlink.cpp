@@ -9,10 +9,8 @@ namespace {
 
 constexpr uint32_t kNoMemory = 14;
 
-std::unique_ptr<CHyperlink>& Current() {
-    static std::unique_ptr<CHyperlink> link;
-    return link;
-}
+// The run's one link object (none at start).
+std::unique_ptr<CHyperlink> g_pHyperlink;
 
 }  // namespace
 
@@ -56,15 +54,15 @@ int CHyperlink::GetDepth() const {
 }
 
 CHyperlink* GetHyperlink() {
-    return Current().get();
+    return g_pHyperlink.get();
 }
 
 CHyperlink* MakeHyperlink() {
-    if (!Current()) Current().reset(new (std::nothrow) CHyperlink);
-    if (!Current()) ReportError(kNoMemory, kSourceProgram, QString(), ZOV_HERE);
-    return Current().get();
+    if (!g_pHyperlink) g_pHyperlink.reset(new (std::nothrow) CHyperlink);
+    if (!g_pHyperlink) ReportError(kNoMemory, kSourceProgram, QString(), ZOV_HERE);
+    return g_pHyperlink.get();
 }
 
 void FreeHyperlink() {
-    Current().reset();
+    g_pHyperlink.reset();
 }

@@ -125,18 +125,15 @@ void CArticlePrintDlg::OnOK() {
         if (row >= 0) std::tie(start, end) = HeadingRange(*document_, headings_, row);
     }
     if ((content == kContentFiguresOnly || content == kContentTablesOnly) && range != kRangeEntireArticle) {
-        uint16_t first = 1, last = document_->LineCount();
-        if (range == kRangeScreen) {
-            first = view_->layout().topLine();
-            last = uint16_t(first + view_->layout().visibleLines() - 1);
-        } else if (range == kRangeMarkedBlock) {
-            first = view_->mark().first() ? view_->mark().first() : 1;
-            last = view_->mark().last() ? view_->mark().last() : document_->LineCount();
-        } else {
-            std::tie(first, last) = RangeLines(*document_, start, end);
-        }
         const bool figures = content == kContentFiguresOnly;
-        if (!ListHasLineIn(figures ? document_->FigureLines() : document_->TableLines(), first, last)) {
+        bool found = false;
+        if (range == kRangeScreen)
+            found = figures ? view_->ScreenHasFigure() : view_->ScreenHasTable();
+        else if (range == kRangeMarkedBlock)
+            found = figures ? view_->MarkHasFigure() : view_->MarkHasTable();
+        else
+            found = figures ? view_->RangeHasFigure(start, end) : view_->RangeHasTable(start, end);
+        if (!found) {
             const MissingContent& missing = (figures ? kMissingFigures : kMissingTables)[MissingIndex(range)];
             WhileHidden([&] {
                 ReportErrorBrief(missing.number, kSourceProgram, QString::fromLatin1(missing.text), ZOV_HERE);

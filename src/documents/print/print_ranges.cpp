@@ -1,10 +1,9 @@
 #include "documents/print/print_ranges.h"
 
-#include <algorithm>
-
 #include "data/btrieve_file.h"
 #include "documents/article/article_doc.h"
 #include "documents/article/article_records.h"
+#include "documents/article/article_view.h"
 #include "documents/article/inline_codes.h"
 #include "documents/print/article_print_request.h"
 #include "platform/code_page.h"
@@ -65,14 +64,70 @@ std::pair<StoredPosition, StoredPosition> HeadingRange(CArticleDoc& doc,
     return {start, doc.PositionFromLine(uint16_t(next - 1))};
 }
 
+namespace {
+
+// A line of the list (in article order) within first to last; the walk ends at the first line not
+// below last.
 bool ListHasLineIn(const std::vector<uint16_t>& lines, uint16_t first, uint16_t last) {
-    if (first > last) std::swap(first, last);
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](uint16_t line) { return line >= first && line <= last; });
+    for (uint16_t line : lines) {
+        if (line >= first && line <= last) return true;
+        if (line >= last) break;
+    }
+    return false;
 }
+
+}  // namespace
 
 std::pair<uint16_t, uint16_t> RangeLines(CArticleDoc& doc, StoredPosition start, StoredPosition end) {
     const uint16_t first = start == kWholeArticlePosition ? 1 : doc.LineFromPosition(start);
     const uint16_t last = end == kWholeArticlePosition ? doc.LineCount() : doc.LineFromPosition(end);
     return {first, last};
+}
+
+// The view's range tests for the print dialogs: the lines shown, the marked block (an unset end is the
+// first or the last line) and a stored-position range.
+namespace {
+
+std::pair<uint16_t, uint16_t> ScreenLines(const CArticleView& view) {
+    const uint16_t top = view.layout().topLine();
+    return {top, uint16_t(top + view.layout().visibleLines() - 1)};
+}
+
+std::pair<uint16_t, uint16_t> MarkLines(const CArticleView& view) {
+    const ArticleMark& mark = view.mark();
+    const uint16_t first = mark.first() ? mark.first() : 1;
+    const uint16_t last = mark.last() ? mark.last() : view.GetDocument()->LineCount();
+    return {first, last};
+}
+
+}  // namespace
+
+bool CArticleView::ScreenHasFigure() const {
+    const auto [first, last] = ScreenLines(*this);
+    return ListHasLineIn(document_->FigureLines(), first, last);
+}
+
+bool CArticleView::MarkHasFigure() const {
+    const auto [first, last] = MarkLines(*this);
+    return ListHasLineIn(document_->FigureLines(), first, last);
+}
+
+bool CArticleView::RangeHasFigure(StoredPosition start, StoredPosition end) const {
+    const auto [first, last] = RangeLines(*document_, start, end);
+    return ListHasLineIn(document_->FigureLines(), first, last);
+}
+
+bool CArticleView::ScreenHasTable() const {
+    const auto [first, last] = ScreenLines(*this);
+    return ListHasLineIn(document_->TableLines(), first, last);
+}
+
+bool CArticleView::MarkHasTable() const {
+    const auto [first, last] = MarkLines(*this);
+    return ListHasLineIn(document_->TableLines(), first, last);
+}
+
+bool CArticleView::RangeHasTable(StoredPosition start, StoredPosition end) const {
+    const auto [first, last] = RangeLines(*document_, start, end);
+    return ListHasLineIn(document_->TableLines(), first, last);
 }

@@ -1,5 +1,6 @@
 // What the article and dimension Print dialogs share: the article's headings as the headings record
-// names them, the range of one heading, and whether a range of lines holds a figure or a table.
+// names them and the range of one heading. The view's tests whether the lines shown, the marked block
+// or a range of lines hold a figure or a table line are defined beside them.
 #pragma once
 
 #include <QString>
@@ -31,7 +32,5 @@ std::vector<PrintHeading> ReadPrintHeadings(CArticleDoc& doc);
 // last heading).
 std::pair<StoredPosition, StoredPosition> HeadingRange(CArticleDoc& doc,
                                                        const std::vector<PrintHeading>& headings, int i);
-// A line of the list within first to last (line numbers, either order).
-bool ListHasLineIn(const std::vector<uint16_t>& lines, uint16_t first, uint16_t last);
 // The lines of a stored-position range (-1: the first or the last line).
 std::pair<uint16_t, uint16_t> RangeLines(CArticleDoc& doc, StoredPosition start, StoredPosition end);
