@@ -134,4 +134,34 @@ TEST_F(FigurePrintTest, TheCompleteUnderbodyChartPrintsOnLegalPaper) {
     EXPECT_FALSE(IsPrintInProgress());
 }
 
+// A figures-only page names the figure under the title: its caption, then its number.
+TEST_F(FigurePrintTest, AFiguresOnlyPageShowsTheCaptionAndTheFigureNumberOnLinesOfTheirOwn) {
+    PutFigure("CAL2.VY4", "REAR");
+    ArticleBuilder article;
+    article.AddLine("Rear brakes");
+    article.AddFigure(article.AddNamedLine(kFigureLine, "CAL2.VY4",
+                                           "Rear caliper \xF5\x01"
+                                           "3Fig. 2\xF5\x01"
+                                           "4"));
+    article.AddLines(3);
+    PutPlain("ART0", article);
+    SetTitles({"Rear Brakes"});
+    Open(0, "Rear Brakes");
+    PrintEntire(kContentFiguresOnly);
+    ASSERT_EQ(Printed().size(), 1);
+    const QStringList pages = PdfPages(Printed()[0]);
+    ASSERT_EQ(pages.size(), 1);
+    const QStringList lines = pages[0].split(u'\n');
+    const auto lineOf = [&](const QString& text) {
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].contains(text)) return i;
+        return -1;
+    };
+    const int caption = lineOf("Rear caliper"), number = lineOf("Fig. 2");
+    EXPECT_GE(caption, 0) << pages[0].toStdString();
+    EXPECT_GT(number, caption) << pages[0].toStdString();
+    EXPECT_GT(caption, lineOf("Rear Brakes"));
+    EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join("|").toStdString();
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "documents/article/article_records.h"
 #include "documents/article/article_tool_bar.h"
 #include "documents/article/article_view.h"
+#include "documents/article/hyperlink_resolve.h"
 #include "documents/article/inline_codes.h"
 #include "documents/figure/figure_graphic.h"
 #include "documents/figure/raster_library.h"
@@ -52,6 +53,29 @@ void LogPrint(const CArticleDoc& doc, const QString& title) {
     record.fileName = doc.ArticleName();
     record.title = title;
     WriteWatchRecord(kWatchArticlePrinted, record);
+}
+
+// What a figure page of a figures-only print shows: the figure's path, and its caption and number
+// under the title. A figure line without link codes has its whole text as the caption.
+struct FigurePageText {
+    QString path, caption, number;
+};
+
+bool ReadFigurePageText(CArticleDoc& doc, uint16_t line, FigurePageText* page) {
+    ResolvedLink link;
+    if (doc.ArticleFile() && ResolveHyperlink(*doc.ArticleFile(), doc.PositionFromLine(line), QChar(),
+                                              CurrentFigureRoot(), &link) == 0) {
+        page->path = link.targetName;
+        page->caption = platform::FromCp437(link.linkText).trimmed();
+        page->number = platform::FromCp437(link.title).trimmed();
+        return true;
+    }
+    QByteArray record;
+    if (!doc.ReadLineRecord(line, &record)) return false;
+    page->caption = platform::FromCp437(ShownArticleText(ParseLineRecord(record).text)).trimmed();
+    std::unique_ptr<CPrintLine> figure = CreatePrintLine(record);
+    page->path = figure ? figure->GetFileName() : QString();
+    return true;
 }
 
 bool PageTablesOnly() {
@@ -113,12 +137,9 @@ void CArticleView::PrintRangeContent(PrintJobFrame& job, uint16_t range, uint16_
         case kContentFiguresOnly:
             for (const uint16_t line : doc.FigureLines()) {
                 if (line < first || line > final || !job.GoOn()) continue;
-                QByteArray record;
-                if (!doc.ReadLineRecord(line, &record)) continue;
-                const ArticleLineRecord parsed = ParseLineRecord(record);
-                const QString caption = platform::FromCp437(ShownArticleText(parsed.text)).trimmed();
-                std::unique_ptr<CPrintLine> figure = CreatePrintLine(record);
-                PrintFigurePage(job, figure ? figure->GetFileName() : QString(), caption, QString(), false);
+                FigurePageText page;
+                if (ReadFigurePageText(doc, line, &page))
+                    PrintFigurePage(job, page.path, page.caption, page.number, false);
             }
             break;
         case kContentTablesOnly: {
