@@ -138,6 +138,22 @@ TEST_F(ArticlePrintTest, TablesOnlyFollowEachOtherOrTakeAPageEach) {
     EXPECT_TRUE(pages[1].contains("TABLE TWO"));
 }
 
+// Within a heading's section each table is printed whole, from its first line to its end line.
+TEST_F(ArticlePrintTest, TablesOnlyOfAHeadingPrintEachTableWhole) {
+    OpenSample();
+    auto request = Request(kRangeHeading, kContentTablesOnly);
+    request.start = document->PositionFromLine(62);
+    request.end = document->PositionFromLine(107);
+    Print(request);
+    ASSERT_EQ(Printed().size(), 1);
+    const QString text = PdfText(Printed()[0]);
+    EXPECT_TRUE(text.contains("TABLE ONE"));
+    EXPECT_TRUE(text.contains("shoe")) << text.toStdString();
+    EXPECT_TRUE(text.contains("TABLE TWO"));
+    EXPECT_FALSE(text.contains("Rear 66"));
+    EXPECT_FALSE(text.contains("Cable"));
+}
+
 TEST_F(ArticlePrintTest, TheScreenAndTheMarkedBlockPrintTheirLines) {
     OpenSample();
     Print(Request(kRangeScreen, kContentTextWithoutFigures));

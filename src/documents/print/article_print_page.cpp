@@ -202,8 +202,13 @@ int CArticleView::PrintLineRange(PrintJobFrame& job, const QString& title, int y
         ++n;
         if (!doc.ReadLineRecord(n, &record) || record.size() < 2) break;
         const uint8_t type = uint8_t(record[1]);
-        if (range == kRangeHeading && (type == 1 || type == firstType)) break;
-        if (content == kContentTablesOnly && type == 10) break;
+        // A table runs to its end line; the next heading or a line of the first line's type ends
+        // only a heading's text.
+        if (content == kContentTablesOnly) {
+            if (type == 10) break;
+        } else if (range == kRangeHeading && (type == 1 || type == firstType)) {
+            break;
+        }
     }
     return y;
 }
