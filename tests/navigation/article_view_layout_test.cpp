@@ -31,6 +31,7 @@ TEST(ArticleViewLayout, RowsAndBounds) {
         {100, 0, 0, 101},
         {0, 500, 0, 1},
         {65000, 40 * kLineHeight + 3, 40, 64961},
+        {65535, 0, 0, 65535},  // the longest article: the maximum top stays a line of it
     };
     for (const Case& c : cases) {
         ArticleViewLayout layout;
@@ -38,6 +39,7 @@ TEST(ArticleViewLayout, RowsAndBounds) {
         EXPECT_EQ(layout.visibleLines(), c.visible) << c.lines << " " << c.clientHeight;
         EXPECT_EQ(layout.maxTopLine(), c.maxTop) << c.lines << " " << c.clientHeight;
         EXPECT_EQ(layout.textBottom(), c.visible * kLineHeight);
+        EXPECT_GE(layout.topLine(), 1);
     }
 }
 

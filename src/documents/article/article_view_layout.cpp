@@ -1,6 +1,7 @@
 #include "documents/article/article_view_layout.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -14,7 +15,8 @@ void ArticleViewLayout::Recalc(uint16_t lineCount, int clientTop, int clientHeig
     textTop_ = clientTop;
     const int rows = std::max(0, (clientHeight - kBottomMargin) / lineHeight_);
     visible_ = uint16_t(std::min<int>(rows, lineCount));
-    maxTop_ = uint16_t(lineCount - visible_ + 1);
+    // Without a row the maximum top is one past the last line, within the 16-bit line numbers.
+    maxTop_ = uint16_t(std::min<int>(lineCount - visible_ + 1, UINT16_MAX));
     top_ = std::clamp<uint16_t>(top_, 1, maxTop_);
 }
 
