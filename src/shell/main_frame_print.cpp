@@ -1,6 +1,8 @@
 // The frame's print commands: File/Print opens the Print dialog that fits the current screen, "Print
 // prom information" the screen Print dialog for the PROM page; Printer Preferences and Company
 // Information run modally with the tool bar off.
+#include <QApplication>
+#include <QMouseEvent>
 #include <QStatusBar>
 
 #include "documents/article/article_view.h"
@@ -9,18 +11,31 @@
 #include "documents/print/printer_helpers.h"
 #include "documents/print/printer_prefs_dlg.h"
 #include "documents/print/screen_print_dlg.h"
-#include "platform/clock.h"
 #include "screens/bulletin/tsb_titles_dlg.h"
 #include "screens/prom/prom_dlg3.h"
 #include "screens/sections/sections_dialog.h"
 #include "shell/company_info_dlg.h"
 #include "shell/main_frame.h"
 #include "shell/shell_ids.h"
+#include "shell/zov_app.h"
 
 namespace {
 
 constexpr int kPrintPauseMs = 250;
 constexpr int kStatusMessageMs = 20000;
+
+// While the waiting messages are handled, a left-button press only beeps.
+class LeftClickEater : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            QApplication::beep();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 }  // namespace
 
@@ -93,8 +108,15 @@ void CMainFrame::OnCompanyInformation() {
 }
 
 void CMainFrame::OnPrint() {
-    // Clicks made while the command was on its way are not taken for the dialog.
-    platform::Clock::WaitKeepingPainted(kPrintPauseMs);
+    // Clicks made while the command was on its way are not taken for the dialog: after a pause the
+    // waiting messages are handled, all but left-button presses.
+    WaitMilliseconds(kPrintPauseMs);
+    {
+        LeftClickEater eater;
+        qApp->installEventFilter(&eater);
+        QCoreApplication::processEvents();
+        qApp->removeEventFilter(&eater);
+    }
     CloseFloatingDialog();
     QWidget* screen = currentScreen_;
     if (auto* sections = qobject_cast<CSectionsDialog*>(screen)) {

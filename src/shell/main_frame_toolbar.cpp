@@ -86,8 +86,10 @@ void CMainFrame::SetToolbarLayout(int number) {
 
 void CMainFrame::ApplyToolbarLayout(ToolbarLayout layout) {
     if (!toolbar_) return;
-    if (ComputeLumenarFlag() && AdvertiserCount() < 1) lumenarFlag_ = false;
-    if (!lumenarFlag_) hidden_.Add(kCmdLumenar);
+    // The button goes where the feature is off; without advertisers it stays, disabled.
+    const bool lumenar = ComputeLumenarFlag();
+    if (lumenar && AdvertiserCount() < 1) lumenarFlag_ = false;
+    if (!lumenar) hidden_.Add(kCmdLumenar);
     layout_ = layout;
     toolbar_->clear();
     gapAction_ = nullptr;

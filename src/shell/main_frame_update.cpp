@@ -15,6 +15,8 @@
 #include "documents/print/printer_helpers.h"
 #include "platform/fonts.h"
 #include "platform/ini_file.h"
+#include "screens/sections/category.h"
+#include "screens/sections/sections_dialog.h"
 #include "screens/vehicle/pick.h"
 #include "shared/app_paths.h"
 #include "shared/tool_bar_ex.h"
@@ -156,9 +158,14 @@ CMainFrame::CommandState CMainFrame::OnUpdateSelectVehicle(unsigned) const {
 CMainFrame::CommandState CMainFrame::OnUpdateRepairScreen(unsigned) const {
     if (IsProductAvailable(GetDiscLibrary(), QString::fromLatin1(kRepairProductType)))
         return CommandState::Unchanged;
-    return VehicleNamed(g_currentVehicle) || CurrentProductConfiguration().tsbEdition
-               ? CommandState::Enabled
-               : CommandState::Disabled;
+    QWidget* screen = currentScreen_;
+    if (!CurrentProductConfiguration().tsbEdition &&
+        (!VehicleNamed(g_currentVehicle) || qobject_cast<CCategory*>(screen)))
+        return CommandState::Disabled;
+    // Where the category screen is skipped, the sections screen is the repair screen.
+    const bool categorySkipped = skipSingleCategory_ != 0 || categoryOnTitleScreen_;
+    return categorySkipped && qobject_cast<CSectionsDialog*>(screen) ? CommandState::Disabled
+                                                                     : CommandState::Enabled;
 }
 
 CMainFrame::CommandState CMainFrame::OnUpdateEstimator(unsigned) const {
@@ -166,13 +173,12 @@ CMainFrame::CommandState CMainFrame::OnUpdateEstimator(unsigned) const {
     if (!IsProductAvailable(GetDiscLibrary(), QString::fromLatin1(kEstimateProductType)) &&
         IsProductAvailable(GetDiscLibrary(), QString::fromLatin1(kRepairProductType)))
         return CommandState::Disabled;
-    return VehicleNamed(g_currentVehicle) ? CommandState::Enabled : CommandState::Disabled;
+    return VehicleNamed(g_currentVehicle) && !CurrentArticleView() ? CommandState::Enabled
+                                                                   : CommandState::Disabled;
 }
 
 // The Setup items, Add Products and the User List are offered on the front screen only.
-CMainFrame::CommandState CMainFrame::OnUpdateSetupItem(unsigned command) const {
-    if (command == kCmdScantoolSetup)
-        return !currentScreen_ && scantoolEnabled_ ? CommandState::Enabled : CommandState::Disabled;
+CMainFrame::CommandState CMainFrame::OnUpdateSetupItem(unsigned) const {
     return currentScreen_ ? CommandState::Disabled : CommandState::Enabled;
 }
 

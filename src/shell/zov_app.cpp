@@ -10,6 +10,7 @@
 #include "data/product_family.h"
 #include "data/product_list.h"
 #include "documents/figure/figure_template.h"
+#include "platform/clock.h"
 #include "platform/dos_path.h"
 #include "platform/help_file.h"
 #include "platform/help_window.h"
@@ -37,6 +38,16 @@ namespace {
 constexpr int kDefaultFreeMemoryPages = 20;
 constexpr int kErrorNoMemory = 14;
 }  // namespace
+
+int64_t WaitMilliseconds(int64_t milliseconds) {
+    const int64_t start = platform::Clock::TickCount();
+    int64_t elapsed = 0;
+    while (elapsed < milliseconds) {
+        platform::Clock::Sleep(static_cast<int>(milliseconds - elapsed));
+        elapsed = platform::Clock::TickCount() - start;
+    }
+    return elapsed;
+}
 
 CZovApp::CZovApp() {
     SetBtrieveApi(&btrieve_);

@@ -29,6 +29,9 @@ class CMainFrame;
 class CProductCodeList;
 class QWidget;
 
+// Waits at least that many milliseconds without handling any message; returns the time that passed.
+int64_t WaitMilliseconds(int64_t milliseconds);
+
 class CZovApp : public QObject, public TitleWindowLink {
     Q_OBJECT
 

@@ -73,8 +73,10 @@ TEST_F(FrameTest, WithoutSetupItemsOrAdvertisersThosePopupsChange) {
     EXPECT_TRUE(Popup(frame, "Lu&menar")->actions().isEmpty());
     EXPECT_FALSE(frame.LumenarFlag());
     EXPECT_FALSE(frame.HasSetupItems());
-    EXPECT_EQ(frame.ToolbarButton(kCmdLumenar), nullptr);
+    // The Lumenar button stays on the bar, disabled, as the feature itself is on.
     frame.UpdateCommandUi();
+    ASSERT_NE(frame.ToolbarButton(kCmdLumenar), nullptr);
+    EXPECT_FALSE(frame.ToolbarButton(kCmdLumenar)->isEnabled());
     EXPECT_FALSE(frame.ToolbarButton(kCmdApplicationSetup)->isEnabled());
 }
 

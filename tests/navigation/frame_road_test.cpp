@@ -23,6 +23,8 @@ TEST_F(FrameRoadTest, FromTheFrontScreenToAnArticleAndBack) {
     EXPECT_TRUE(Gone(pick));
     EXPECT_EQ(frame.RepostCommand(), unsigned(kCmdSelectVehicle));
     EXPECT_EQ(frame.PaneText(kPaneYear), QStringLiteral(" 1995 "));
+    // The estimator takes a named vehicle, on any screen but an article.
+    EXPECT_EQ(frame.StateOfCommand(kCmdEstimator), CMainFrame::CommandState::Enabled);
 
     QPushButton* engine = Button(*category, QStringLiteral("Engine"));
     ASSERT_NE(engine, nullptr);
@@ -52,6 +54,7 @@ TEST_F(FrameRoadTest, FromTheFrontScreenToAnArticleAndBack) {
     EXPECT_EQ(frame.ArticleBar()->geometry().top(), frame.GetScreenRect().top());
     EXPECT_EQ(article->geometry().top(), frame.ArticleBar()->geometry().bottom() + 1);
     EXPECT_GE(frame.GetViewedTitleCount(), 1);
+    EXPECT_EQ(frame.StateOfCommand(kCmdEstimator), CMainFrame::CommandState::Disabled);
 
     QPointer<ArticleToolBar> bar = frame.ArticleBar();
     platform::PostCommand(&frame, kCmdPreviousScreen);

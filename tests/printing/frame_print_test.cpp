@@ -2,6 +2,7 @@
 // Print button prints on the PDF printer and leaves the frame usable.
 #include <gtest/gtest.h>
 
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QTest>
 
@@ -78,6 +79,32 @@ TEST_F(FramePrintTest, TheSectionsListAndTheArticlePrintFromTheirDialogs) {
     EXPECT_TRUE(print_test::PdfText("Article Print.pdf").contains("TELLUS"));
     EXPECT_TRUE(Frame().isEnabled());
     EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
+}
+
+// File Print waits a moment first: a left-button press that came meanwhile only beeps, and the other
+// messages that waited with it are handled.
+TEST_F(FramePrintTest, ALeftClickWaitingBehindPrintIsDropped) {
+    class Probe : public QWidget {
+    public:
+        QList<Qt::MouseButton> pressed;
+
+    protected:
+        void mousePressEvent(QMouseEvent* event) override { pressed << event->button(); }
+    };
+    Probe probe;
+    probe.show();
+    const auto press = [](Qt::MouseButton button) {
+        return new QMouseEvent(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), button, button,
+                               Qt::NoModifier);
+    };
+    platform::PostCommand(&Frame(), kCmdPrint);
+    QCoreApplication::postEvent(&probe, press(Qt::LeftButton));
+    QCoreApplication::postEvent(&probe, press(Qt::RightButton));
+    bool after = false;
+    QMetaObject::invokeMethod(
+        &probe, [&after] { after = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(testing_support::WaitUntil([&after] { return after; }));
+    EXPECT_EQ(probe.pressed, QList<Qt::MouseButton>{Qt::RightButton});
 }
 
 }  // namespace
