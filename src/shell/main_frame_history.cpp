@@ -15,6 +15,7 @@
 #include "data/vehicle_lists.h"
 #include "documents/article/article_history.h"
 #include "documents/article/article_set.h"
+#include "documents/article/hyperlink.h"
 #include "platform/ini_file.h"
 #include "platform/messages.h"
 #include "screens/bulletin/tsb_filter_state.h"
@@ -126,6 +127,7 @@ void CMainFrame::OpenHistoryEntry(int n) {
 
     CloseFloatingDialog();
     StopScantoolRealTime();
+    FreeHyperlink();
     navigation.categoryTitle.clear();
     SetCurrentScreen(nullptr);
     SetToolbarLayout(scantoolEnabled_ ? kLayoutFrontScreenScantool : kLayoutFrontScreen);

@@ -102,8 +102,7 @@ CMainFrame::CommandState CMainFrame::StateOfCommand(unsigned command) const {
         Handler handler;
     };
     static const Entry kUpdateHandlers[] = {
-        {{kCmdExitProgram, kCmdHelpButton, 708, 712, 722, 723, 724, kCmdNoOperation, kCmdLinkBack,
-          kCmdLinkOriginal, kCmdScantool},
+        {{kCmdExitProgram, kCmdHelpButton, kCmdNoOperation, kCmdLinkBack, kCmdLinkOriginal, kCmdScantool},
          &CMainFrame::OnUpdateAlwaysEnabled},
         {{kCmdHome}, &CMainFrame::OnUpdateHome},
         {{kCmdPreviousScreen}, &CMainFrame::OnUpdatePreviousScreen},

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "article_frame_fixture.h"
+#include "documents/article/article_history.h"
 #include "documents/article/article_records.h"
 #include "documents/article/article_set.h"
 #include "documents/article/hyperlink.h"
@@ -176,6 +177,23 @@ TEST_F(LinkFrameTest, HomeScreenDropsTheLinks) {
     ASSERT_TRUE(testing_support::WaitUntil([this] { return Frame().CurrentScreen() == nullptr; }));
     EXPECT_EQ(GetHyperlink(), nullptr);
     EXPECT_FALSE(QFile::exists(File()));
+}
+
+// An article reopened from the history starts without the links of the article before it.
+TEST_F(LinkFrameTest, AHistoryEntryDropsTheLinks) {
+    CArticleView* a = ToArticle();
+    ASSERT_NE(a, nullptr);
+    ClickLink(a, FindLinkLine(a, "TORQUE-TO-YIELD"));
+    CArticleView* b = WaitForNewArticle(a);
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(GetHyperlink(), nullptr);
+    ASSERT_GE(GetHistoryCount(), 1);
+    platform::PostCommand(&Frame(), kCmdFirstArticleHistory);
+    CArticleView* c = WaitForNewArticle(b);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(GetHyperlink(), nullptr);
+    EXPECT_FALSE(QFile::exists(File()));
+    EXPECT_FALSE(ButtonShown(kCmdLinkBack));
 }
 
 }  // namespace
