@@ -114,6 +114,8 @@ void CMainFrame::OnPrint() {
     {
         LeftClickEater eater;
         qApp->installEventFilter(&eater);
+        // Posted messages first: a nested round of the event loop may leave them to the outer one.
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         qApp->removeEventFilter(&eater);
     }

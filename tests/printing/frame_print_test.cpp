@@ -93,6 +93,8 @@ TEST_F(FramePrintTest, ALeftClickWaitingBehindPrintIsDropped) {
     };
     Probe probe;
     probe.show();
+    // The start-up's own messages are handled first.
+    Settle();
     const auto press = [](Qt::MouseButton button) {
         return new QMouseEvent(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), button, button,
                                Qt::NoModifier);
