@@ -36,10 +36,13 @@ void JoinIndexDirectory(QString& out, const QString& directory, const QString& r
 }  // namespace
 
 bool CDataSource::Read(const QString& code, int disc, const CDiscMediator& mediator) {
+    return ReadProduct(code, mediator) && ReadDisc(code, disc, mediator);
+}
+
+bool CDataSource::ReadProduct(const QString& code, const CDiscMediator& mediator) {
     if (!ReadRequired(mediator, code, "Product", productCode) ||
         !ReadRequired(mediator, code, "SetCode", setCode))
         return false;
-    discNumber = disc;
     for (const auto& [key, value] :
          {std::pair{"TextPath", &textPath}, std::pair{"FigurePath", &figurePath},
           std::pair{"LumenarPath", &lumenarPath}, std::pair{"SrcIndexPath", &srcIndexPath}}) {
@@ -50,7 +53,11 @@ bool CDataSource::Read(const QString& code, int disc, const CDiscMediator& media
     ReadOptional(mediator, code, "DestPromIndexPath", destPromIndexPath);
     if (!ReadRequired(mediator, code, "DataPath", dataPath)) return false;
     StripTrailingBackslash(dataPath);
+    return true;
+}
 
+bool CDataSource::ReadDisc(const QString& code, int disc, const CDiscMediator& mediator) {
+    discNumber = disc;
     if (!GetWorkstationDiscRoot(code, disc, root, mediator)) return false;
     workstationRoot = root;
     return true;

@@ -19,6 +19,9 @@ public:
 
     // Fills this data source for product code and disc number (1 to 26); true when complete.
     bool Read(const QString& productCode, int discNumber, const CDiscMediator& mediator);
+    // The two halves of Read: the product's paths, the same for all its discs, and the disc's root.
+    bool ReadProduct(const QString& productCode, const CDiscMediator& mediator);
+    bool ReadDisc(const QString& productCode, int discNumber, const CDiscMediator& mediator);
 
     QString productCode;
     QString setCode;

@@ -71,17 +71,14 @@ bool CDiscDrive::Setup(CDiscMediator& mediator, QWidget* owner) {
             mediator.Report(kCdServicesTooOld, kSourceProgram, QString(), owner, kReportFull, ZOV_HERE);
             return false;
         }
-        if (settings) {
-            QString path;
-            for (int n = 1; n <= kMaxDataPaths && settings->GetDataPath(n, path); ++n)
-                settings->DeleteDataPath(n);
-        }
         for (int drive = 0; drive < kDriveCount; ++drive) {
             const QString letter(QChar(u'A' + drive));
             if (!platform::IsCdRomDrive(letter[0]) || dataPaths_.contains(letter)) continue;
             dataPaths_.append(letter);
-            if (settings) settings->SetDataPath(static_cast<int>(dataPaths_.size()), letter);
         }
+        // The CD-ROM drives become the data paths, in one change of the workstation INI: a start
+        // that finds them listed already writes nothing.
+        if (settings) settings->ReplaceDataPaths(dataPaths_);
         const auto option = [&](const char* key) {
             return ReadIniValue(mediator.cdRegIniPath, kSetupSection, QString::fromLatin1(key),
                                 kOptionBuffer);

@@ -49,9 +49,12 @@ QStringList CDiscLibrary::ParseProductCodeList(const QString& list) {
 
 void CDiscLibrary::LoadDataSources() {
     for (const QString& code : productCodes) {
+        // A product's paths are the same for every disc: read once, they are copied to each.
+        CDataSource product;
+        if (!product.ReadProduct(code, mediator_)) continue;
         for (int disc = 1; disc <= kMaxDiscNumber; ++disc) {
-            auto source = std::make_unique<CDataSource>();
-            if (source->Read(code, disc, mediator_)) dataSources.push_back(std::move(source));
+            auto source = std::make_unique<CDataSource>(product);
+            if (source->ReadDisc(code, disc, mediator_)) dataSources.push_back(std::move(source));
         }
     }
 }

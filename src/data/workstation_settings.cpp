@@ -3,6 +3,7 @@
 #include "data/disc_text.h"
 #include "data/text_trim.h"
 #include "platform/dos_path.h"
+#include "platform/ini_document.h"
 #include "platform/ini_file.h"
 #include "platform/machine.h"
 
@@ -13,6 +14,8 @@ constexpr int kDataPathBuffer = 144;
 constexpr int kDirectoryBuffer = 255;
 constexpr int kFlagBuffer = 80;
 constexpr int kDriveBuffer = 19;
+// Path_n and Disc_n run from 1 to 26, one for each drive letter.
+constexpr int kMaxPathKeys = 26;
 
 const QString kDataPaths = QStringLiteral("DataPaths");
 const QString kPaths = QStringLiteral("Paths");
@@ -111,6 +114,20 @@ bool CWorkstationSettings::SetDataPath(int n, const QString& value) const {
 bool CWorkstationSettings::DeleteDataPath(int n) const {
     return !workstationIniPath_.isEmpty() &&
            platform::DeleteProfileKey(workstationIniPath_, kDataPaths, DataPathKey(n));
+}
+
+bool CWorkstationSettings::ReplaceDataPaths(const QStringList& paths) const {
+    if (workstationIniPath_.isEmpty()) return false;
+    return platform::ModifyProfile(workstationIniPath_, [&](platform::IniDocument& document) {
+        const QByteArray before = document.bytes();
+        for (int n = 1;
+             n <= kMaxPathKeys && !document.value(kDataPaths, DataPathKey(n)).value_or(QString()).isEmpty();
+             ++n)
+            document.removeKey(kDataPaths, DataPathKey(n));
+        for (int n = 1; n <= paths.size(); ++n)
+            document.setValue(kDataPaths, DataPathKey(n), paths[n - 1]);
+        return document.bytes() != before;
+    });
 }
 
 bool CWorkstationSettings::GetDiscPath(const QString& productSection, int n, QString& value,

@@ -10,6 +10,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 class CWorkstationSettings {
 public:
@@ -29,6 +30,9 @@ public:
     bool GetDataPath(int n, QString& value) const;
     bool SetDataPath(int n, const QString& value) const;
     bool DeleteDataPath(int n) const;
+    // Path_1, Path_2 and so on up to the first missing one are removed and the paths written in
+    // their place, as one change of the file (none when it already lists them).
+    bool ReplaceDataPaths(const QStringList& paths) const;
 
     // Disc_n of a product's section. A disc only the data-source INI knows is bound to the first
     // data path (or "DATAPATH") and that is written back.

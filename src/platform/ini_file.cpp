@@ -165,6 +165,10 @@ bool DeleteProfileSection(const QString& iniFile, const QString& section) {
     return Modify(iniFile, [&](IniDocument& document) { return document.removeSection(section); });
 }
 
+bool ModifyProfile(const QString& iniFile, const std::function<bool(IniDocument&)>& edit) {
+    return Modify(iniFile, edit);
+}
+
 void FlushProfileCache() {
     FlushIniCache();
     NameCache& cache = Names();

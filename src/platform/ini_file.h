@@ -12,8 +12,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace platform {
+
+class IniDocument;
 
 // The real path that an INI file name leads to (bare names in the Windows directory).
 QString IniRealPath(const QString& iniFile);
@@ -36,6 +39,9 @@ bool WriteProfileString(const QString& iniFile, const QString& section, const QS
 // Removes a key, or a whole section. Removing what is not there succeeds.
 bool DeleteProfileKey(const QString& iniFile, const QString& section, const QString& key);
 bool DeleteProfileSection(const QString& iniFile, const QString& section);
+// Several changes to one file as one write: the edit changes the document and says whether it did;
+// nothing is written when it did not. False when the file cannot be written.
+bool ModifyProfile(const QString& iniFile, const std::function<bool(IniDocument&)>& edit);
 
 // Forgets every cached file (tests that rewrite files within one time stamp).
 void FlushProfileCache();

@@ -1,11 +1,16 @@
 #include "data/disc_lib.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QFileInfo>
+#include <utility>
 
 #include "data/disc_drive.h"
 #include "data/disc_library.h"
 #include "data/disc_text.h"
 #include "disc_fixture.h"
+#include "platform/ini_file.h"
 
 namespace {
 
@@ -205,6 +210,26 @@ TEST_F(DiscLibTest, LocalCdDrivesBecomeTheDataPaths) {
     EXPECT_EQ(DiscLibIsCDRomDrive(handle, 3), 1);
     EXPECT_EQ(DiscLibIsCDRomDrive(handle, 2), 0);
     EXPECT_EQ(DiscLibIsCDRomDrive(handle, 26), 0);
+
+    // A start that finds the drives listed leaves the file alone; a gap ends the old list.
+    DiscLibDestroy(std::exchange(handle, nullptr));
+    const QFileInfo file(platform::IniRealPath(kWorkstationIni));
+    const auto identity = [&file] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(file.filePath()).constData(), &info) == 0 ? info.st_ino : 0;
+    };
+    const auto listed = identity();
+    handle = Create();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(identity(), listed);
+    DiscLibDestroy(std::exchange(handle, nullptr));
+    Ini(kWorkstationIni, "DataPaths", "Path_2", "");
+    Ini(kWorkstationIni, "DataPaths", "Path_3", "Y:\\OLD");
+    handle = Create();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(Value(kWorkstationIni, "DataPaths", "Path_1"), "D");
+    EXPECT_EQ(Value(kWorkstationIni, "DataPaths", "Path_2"), "E");
+    EXPECT_EQ(Value(kWorkstationIni, "DataPaths", "Path_3"), "Y:\\OLD");
 }
 
 TEST_F(DiscLibTest, CreationFailures) {
