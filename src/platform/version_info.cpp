@@ -1,9 +1,10 @@
 #include "platform/version_info.h"
 
+#include <sys/mman.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
-#include <functional>
+#include <cstring>
 
 #include "platform/binary_reader.h"
 #include "platform/dos_path.h"
@@ -50,12 +51,12 @@ std::optional<Block> FindBlock(const QByteArray& bytes) {
     QByteArray signature(4, '\0');
     for (int i = 0; i < 4; ++i)
         signature[i] = static_cast<char>((kVersionSignature >> (8 * i)) & 0xFF);
-    // A program file runs to megabytes and is read at every start: a skipping search finds the
-    // signature in a fraction of the time a plain scan takes.
-    const std::boyer_moore_horspool_searcher searcher(signature.cbegin(), signature.cend());
+    // A program file runs to megabytes and is read at every start: the C library's search, which
+    // compares many bytes at once, finds the signature in a fraction of the time a loop takes.
     const auto next = [&](qsizetype from) -> qsizetype {
-        const auto found = std::search(bytes.cbegin() + from, bytes.cend(), searcher);
-        return found == bytes.cend() ? -1 : qsizetype(found - bytes.cbegin());
+        const void* found = ::memmem(bytes.constData() + from, static_cast<size_t>(bytes.size() - from),
+                                     signature.constData(), static_cast<size_t>(signature.size()));
+        return found ? qsizetype(static_cast<const char*>(found) - bytes.constData()) : -1;
     };
     for (qsizetype pos = next(0); pos >= 0; pos = next(pos + 1)) {
         if (pos + kFixedBlockSize > bytes.size()) break;
@@ -118,11 +119,15 @@ namespace {
 std::optional<FileVersionInfo> ReadRealFile(const QString& real) {
     QFile file(real);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    // Programs can be large: look at the mapped file rather than a copy.
-    if (uchar* mapped = file.map(0, file.size())) {
-        auto info =
-            ParseVersionInfo(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size()));
-        file.unmap(mapped);
+    // Programs can be large: look at the mapped file rather than a copy, its pages mapped in one go
+    // (taken one fault at a time they cost more than the search).
+    const qint64 size = file.size();
+    void* mapped = size > 0 && file.handle() >= 0 ? ::mmap(nullptr, static_cast<size_t>(size), PROT_READ,
+                                                           MAP_PRIVATE | MAP_POPULATE, file.handle(), 0)
+                                                  : MAP_FAILED;
+    if (mapped != MAP_FAILED) {
+        auto info = ParseVersionInfo(QByteArray::fromRawData(static_cast<const char*>(mapped), size));
+        ::munmap(mapped, static_cast<size_t>(size));
         return info;
     }
     return ParseVersionInfo(file.readAll());
