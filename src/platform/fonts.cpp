@@ -81,6 +81,17 @@ QFont::Weight WeightFor(int weight) {
 
 }  // namespace
 
+FontPreparation::FontPreparation()
+    : worker_([] {
+          // The program's own face first: the first windows use it.
+          for (const QString& family : {kSans, kTableFace, kSerif, kMono, kSymbols})
+              CellRatio(family);
+      }) {}
+
+FontPreparation::~FontPreparation() {
+    worker_.join();
+}
+
 QString MappedFamily(const QString& face) {
     return FaceTable().value(face.trimmed().toLower(), kSans);
 }

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QString>
+#include <thread>
 
 namespace platform {
 
@@ -22,5 +23,19 @@ bool IsVyTableFace(const QString& face);
 // the symbols that article text moves (arrows, triangles, not signs, guillemets) at 136 to 147 (but
 // 145), 157 and 158.
 QChar VyTableChar(unsigned char byte);
+
+// Loads the font database and measures the mapped families on a worker thread, so that the program
+// can build its windows meanwhile; the first font it measures or draws waits for the database
+// instead of loading it. Needs the QGuiApplication; waits for the worker when it goes.
+class FontPreparation {
+public:
+    FontPreparation();
+    ~FontPreparation();
+    FontPreparation(const FontPreparation&) = delete;
+    FontPreparation& operator=(const FontPreparation&) = delete;
+
+private:
+    std::thread worker_;
+};
 
 }  // namespace platform

@@ -62,7 +62,6 @@ int ZovIniInt(const QString& section, const QString& key, int defaultValue) {
 }  // namespace
 
 CMainFrame::CMainFrame(CZovApp& app) : app_(app), repostCommand_(kCmdHome) {
-    StartFrontScreenRender();
     // Without the record manager or the disc library the frame stays uncreated (they reported why).
     if (!InitBtrieve()) return;
     SetShell(this);

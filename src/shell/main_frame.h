@@ -18,7 +18,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -230,9 +229,6 @@ private:
     bool CreateToolbar();
     bool CreateStatusBar();
     void ReadFrontScreenSettings();
-    // Draws the front-screen picture on a worker thread while the frame is built; the creation
-    // handler takes it (LoadFrontScreenBitmap), or draws it itself when the settings changed meanwhile.
-    void StartFrontScreenRender();
     void LoadFrontScreenBitmap();
     void PlaceFrontScreenBitmap();
     void MakeWindowGeometry();
@@ -431,8 +427,6 @@ private:
 
     bool useFrontScreenBitmap_ = true;
     QImage frontScreen_;
-    std::future<QImage> frontScreenRender_;
-    const void* frontScreenRenderLibrary_ = nullptr;
     QColor frontScreenColour_;
     QString frontScreenTitle_;
     QPoint frontScreenOrigin_;

@@ -11,6 +11,7 @@
 #include "shell/about_texts.h"
 #include "shell/frame_layout.h"
 #include "shell/main_frame.h"
+#include "shell/zov_app.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ constexpr int kNoColourPart = 255;
 constexpr unsigned kFrontScreenSectionString = 61323;
 constexpr unsigned kCentreXKeyString = 61324;
 constexpr unsigned kCentreYKeyString = 61325;
-constexpr unsigned kSingleFrontScreenKeyString = 61326;
 
 const QString kFrontScreenSection = QStringLiteral("Front Screen");
 const QString kFrontScreenPicture = QStringLiteral("front_screen_256");
@@ -72,29 +72,11 @@ void CMainFrame::ReadFrontScreenSettings() {
     }
 }
 
-void CMainFrame::StartFrontScreenRender() {
-    const QString ini = GetZovIniPath();
-    if (Is(platform::GetProfileString(ini, kFrontScreenSection, QStringLiteral("UseBitmap"),
-                                      QStringLiteral("True"))
-               .left(kTitleTextLimit),
-           "False"))
-        return;
-    const bool single = platform::GetProfileInt(ini, platform::ProgramString(kFrontScreenSectionString),
-                                                platform::ProgramString(kSingleFrontScreenKeyString), 0) != 0;
-    const platform::ResourceLibrary* library = single ? ProductLibrary() : GetResolutionDllHandle();
-    if (!library) return;
-    frontScreenRenderLibrary_ = library;
-    frontScreenRender_ =
-        std::async(std::launch::async, [library] { return library->bitmap(kFrontScreenPicture); });
-}
-
 void CMainFrame::LoadFrontScreenBitmap() {
     const platform::ResourceLibrary* library =
         singleFrontScreen_ ? ProductLibrary() : GetResolutionDllHandle();
-    if (frontScreenRender_.valid()) {
-        QImage drawn = frontScreenRender_.get();
-        if (library == frontScreenRenderLibrary_) frontScreen_ = std::move(drawn);
-    }
+    // Drawn beside the start-up; drawn here when the settings named another library meanwhile.
+    frontScreen_ = app_.TakeFrontScreenPicture(library);
     if (library && frontScreen_.isNull()) frontScreen_ = library->bitmap(kFrontScreenPicture);
     if (frontScreen_.isNull()) {
         useFrontScreenBitmap_ = false;

@@ -12,6 +12,7 @@
 #include "documents/figure/figure_template.h"
 #include "platform/clock.h"
 #include "platform/dos_path.h"
+#include "platform/fonts.h"
 #include "platform/help_file.h"
 #include "platform/help_window.h"
 #include "platform/ini_file.h"
@@ -29,6 +30,7 @@
 #include "shared/watch_log.h"
 #include "shell/about_dialogs.h"
 #include "shell/about_texts.h"
+#include "shell/front_screen_render.h"
 #include "shell/help_topics.h"
 #include "shell/main_frame.h"
 #include "shell/shell_ids.h"
@@ -64,6 +66,8 @@ CZovApp::CZovApp() {
 }
 
 CZovApp::~CZovApp() {
+    fonts_.reset();
+    frontScreenRender_.reset();
     // Dialogs use the scaler until they go, so they go first.
     if (title_) delete title_.data();
     helpWindow_.reset();
@@ -78,6 +82,13 @@ CZovApp::~CZovApp() {
     }
     if (GetBtrieveApi() == &btrieve_) SetBtrieveApi(nullptr);
     if (TitleWindow() == this) SetTitleWindow(nullptr);
+}
+
+QImage CZovApp::TakeFrontScreenPicture(const platform::ResourceLibrary* library) {
+    if (!frontScreenRender_) return {};
+    QImage picture = frontScreenRender_->Take(library);
+    frontScreenRender_.reset();
+    return picture;
 }
 
 void CZovApp::DestroyTitleWindow() {
@@ -173,6 +184,8 @@ platform::HelpFileStatus CZovApp::ShowHelpFile(const QString& dosPath, int conte
 }
 
 int CZovApp::ExitInstance() {
+    // A picture still being drawn needs its library.
+    frontScreenRender_.reset();
     productList_.reset();
     raster_.Unload();
     SetProductLibrary(nullptr);

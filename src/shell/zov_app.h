@@ -23,10 +23,15 @@
 
 class CFigureTemplate;
 namespace platform {
+class FontPreparation;
 class HelpWindow;
-}
+class ResourceLibrary;
+}  // namespace platform
 class CMainFrame;
 class CProductCodeList;
+namespace shell {
+class FrontScreenRender;
+}
 class QWidget;
 
 // Waits at least that many milliseconds without handling any message; returns the time that passed.
@@ -77,6 +82,8 @@ public:
     bool FreeMemoryFlag() const { return freeMemory_; }
     int FreeMemoryPages() const { return freeMemoryPages_; }
     bool HelpJumpFlag() const { return helpJump_; }
+    // The front-screen picture drawn beside the start-up from that library (once), or a null image.
+    QImage TakeFrontScreenPicture(const platform::ResourceLibrary* library);
 
 signals:
     // The frame's window is gone after Exit; the event loop should end.
@@ -88,6 +95,10 @@ private:
     void ShowHelp(uint32_t context, const QString& topic);
     platform::HelpWindow& EnsureHelpWindow();
 
+    // The font database, loaded beside the start-up.
+    std::unique_ptr<platform::FontPreparation> fonts_;
+    // The front-screen picture, drawn from the resolution library's start until the frame takes it.
+    std::unique_ptr<shell::FrontScreenRender> frontScreenRender_;
     // The record manager's binding, for the whole run.
     CBtrieveApi btrieve_;
     CRasterLibrary raster_;

@@ -12,6 +12,7 @@
 #include "data/product_list.h"
 #include "data/user_list.h"
 #include "documents/figure/figure_template.h"
+#include "platform/fonts.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
@@ -27,6 +28,7 @@
 #include "shared/watch_log.h"
 #include "shell/about_dialogs.h"
 #include "shell/about_texts.h"
+#include "shell/front_screen_render.h"
 #include "shell/main_frame.h"
 #include "shell/shell_ids.h"
 #include "shell/startup_checks.h"
@@ -62,6 +64,8 @@ bool IsFalse(const QString& value) {
 }  // namespace
 
 bool CZovApp::InitInstance() {
+    // The font database loads while the start-up goes on; the first text measured waits for it.
+    fonts_ = std::make_unique<platform::FontPreparation>();
     SetCurrentProductId(kViewerProductId);
     SetTitleWindow(this);
 
@@ -118,6 +122,9 @@ bool CZovApp::InitInstance() {
                                    QStringLiteral("CategoryOnTitleScreen"), QStringLiteral("FALSE"))
             .left(kFlagTextLimit);
     if (IsFalse(categoryOnTitle) && !LoadResolutionDllForScreen(programPath)) return false;
+    // The front screen's picture is drawn while the rest starts; the frame takes it.
+    frontScreenRender_ = std::make_unique<shell::FrontScreenRender>();
+    frontScreenRender_->Start();
 
     productList_.reset(new (std::nothrow) CProductCodeList());
     if (!productList_) {
