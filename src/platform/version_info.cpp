@@ -141,9 +141,23 @@ std::optional<FileVersionInfo> ReadVersionInfo(const QString& dosPath) {
     return ReadRealFile(real);
 }
 
-std::optional<FileVersionInfo> OwnVersionInfo() {
-    static const std::optional<FileVersionInfo> own = ReadRealFile(QCoreApplication::applicationFilePath());
+namespace {
+
+// Read once, from whichever thread asks first; the path is taken on the thread of the application.
+const std::optional<FileVersionInfo>& OwnVersionInfoOf(const QString& programPath) {
+    static const std::optional<FileVersionInfo> own = ReadRealFile(programPath);
     return own;
+}
+
+}  // namespace
+
+std::optional<FileVersionInfo> OwnVersionInfo() {
+    return OwnVersionInfoOf(QCoreApplication::applicationFilePath());
+}
+
+std::future<void> ReadOwnVersionInfoAhead() {
+    return std::async(std::launch::async,
+                      [path = QCoreApplication::applicationFilePath()] { OwnVersionInfoOf(path); });
 }
 
 QByteArray MakeVersionResource(uint16_t major, uint16_t minor, uint16_t build, uint16_t revision) {

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <future>
 #include <optional>
 
 #include "platform/version_block.h"
@@ -27,6 +28,9 @@ std::optional<FileVersionInfo> ParseVersionInfo(const QByteArray& fileBytes);
 std::optional<FileVersionInfo> ReadVersionInfo(const QString& dosPath);
 // The version resource of the running program's own file (read once).
 std::optional<FileVersionInfo> OwnVersionInfo();
+// Reads the program's own version resource on a worker thread, so that OwnVersionInfo finds it read
+// (or waits for it); the future ends with the read.
+std::future<void> ReadOwnVersionInfoAhead();
 
 // The bytes of a version resource for the given numbers, as ParseVersionInfo reads it back.
 // Its FileVersion text is "major.minor.build.revision".

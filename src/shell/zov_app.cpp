@@ -67,6 +67,7 @@ CZovApp::CZovApp() {
 
 CZovApp::~CZovApp() {
     fonts_.reset();
+    if (versionRead_.valid()) versionRead_.wait();
     frontScreenRender_.reset();
     // Dialogs use the scaler until they go, so they go first.
     if (title_) delete title_.data();

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <cstdint>
+#include <future>
 #include <memory>
 
 #include "data/btrieve_api.h"
@@ -97,6 +98,8 @@ private:
 
     // The font database, loaded beside the start-up.
     std::unique_ptr<platform::FontPreparation> fonts_;
+    // The program's version block, read beside the start-up for the title window.
+    std::future<void> versionRead_;
     // The front-screen picture, drawn from the resolution library's start until the frame takes it.
     std::unique_ptr<shell::FrontScreenRender> frontScreenRender_;
     // The record manager's binding, for the whole run.

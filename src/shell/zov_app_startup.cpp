@@ -18,6 +18,7 @@
 #include "platform/messages.h"
 #include "platform/module_table.h"
 #include "platform/string_table.h"
+#include "platform/version_info.h"
 #include "shared/app_paths.h"
 #include "shared/dos_file.h"
 #include "shared/error_report.h"
@@ -64,8 +65,10 @@ bool IsFalse(const QString& value) {
 }  // namespace
 
 bool CZovApp::InitInstance() {
-    // The font database loads while the start-up goes on; the first text measured waits for it.
+    // The font database and the program's version block load while the start-up goes on; the first
+    // text measured and the title window wait for them.
     fonts_ = std::make_unique<platform::FontPreparation>();
+    versionRead_ = platform::ReadOwnVersionInfoAhead();
     SetCurrentProductId(kViewerProductId);
     SetTitleWindow(this);
 
