@@ -1,15 +1,76 @@
 #include "shared/pictures.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
+#include <map>
+#include <memory>
+#include <utility>
 
 #include "platform/dos_path.h"
 #include "platform/string_table.h"
 #include "shared/app_paths.h"
 
 namespace {
+
+// A picture file of the program's own, read and drawn the first time a size of it is asked for,
+// the way Qt's SVG icons draw (the same pixels, the style's look for the other modes): tool bars and
+// buttons are laid out long before any of their pictures is drawn.
+class SvgFileIconEngine : public QIconEngine {
+public:
+    explicit SvgFileIconEngine(QString path) : path_(std::move(path)) {}
+
+    QIconEngine* clone() const override { return new SvgFileIconEngine(path_); }
+    QString key() const override { return QStringLiteral("zov_svg_file"); }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        QSize actual = Renderer().defaultSize();
+        if (!actual.isNull()) actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const auto key = std::pair(std::pair(size.width(), size.height()), int(mode));
+        if (const auto it = drawn_.find(key); it != drawn_.end()) return it->second;
+        const QSize actual = actualSize(size, mode, state);
+        if (!Renderer().isValid() || actual.isEmpty()) return {};
+        QPixmap picture(actual);
+        picture.fill(Qt::transparent);
+        {
+            QPainter painter(&picture);
+            Renderer().render(&painter);
+        }
+        if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            QStyleOption option(0);
+            option.palette = QGuiApplication::palette();
+            const QPixmap styled = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+            if (!styled.isNull()) picture = styled;
+        }
+        drawn_.emplace(key, picture);
+        return picture;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        QSize size = rect.size();
+        if (painter->device()) size *= painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(size, mode, state));
+    }
+
+private:
+    QSvgRenderer& Renderer() {
+        if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(path_);
+        return *renderer_;
+    }
+
+    QString path_;
+    std::unique_ptr<QSvgRenderer> renderer_;
+    std::map<std::pair<std::pair<int, int>, int>, QPixmap> drawn_;
+};
 
 QImage RenderSvg(const QString& path) {
     QSvgRenderer renderer(path);
@@ -58,8 +119,8 @@ QIcon LoadIconResource(const QString& name) {
         return icon;
     }
     const QString base = QStringLiteral(":/zov/pictures/") + name;
-    for (const QString& file : {base + QStringLiteral(".svg"), base + QStringLiteral(".png")}) {
-        if (QFile::exists(file)) return QIcon(file);
-    }
+    if (const QString svg = base + QStringLiteral(".svg"); QFile::exists(svg))
+        return QIcon(new SvgFileIconEngine(svg));
+    if (const QString png = base + QStringLiteral(".png"); QFile::exists(png)) return QIcon(png);
     return {};
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
@@ -141,6 +143,22 @@ TEST_F(PicturesTest, ProgramPicturesLoadByTheirResourceNames) {
     EXPECT_NE(large, blownUp);
     EXPECT_TRUE(LoadIconResource(QStringLiteral("README")).isNull());
     EXPECT_TRUE(LoadIconResource(QStringLiteral("../pictures/149_701")).isNull());
+}
+
+TEST_F(PicturesTest, ProgramIconsDrawAsQtDrawsTheirFiles) {
+    int seen = 0;
+    for (const QString& file : QDir(QStringLiteral(":/zov/pictures")).entryList({QStringLiteral("*.svg")})) {
+        const QString name = QFileInfo(file).completeBaseName();
+        const QIcon ours = LoadIconResource(name);
+        const QIcon qts(QStringLiteral(":/zov/pictures/") + file);
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+            for (const QSize size : {kToolImage, kToolImage * 2})
+                EXPECT_EQ(ours.pixmap(size, mode).toImage(), qts.pixmap(size, mode).toImage())
+                    << qPrintable(name);
+        }
+        ++seen;
+    }
+    EXPECT_GT(seen, 50);
 }
 
 TEST_F(PicturesTest, ToolBarImagesHaveTheToolBarSize) {
