@@ -1,6 +1,7 @@
 #include "shell/front_screen_render.h"
 
 #include "platform/ini_file.h"
+#include "platform/opaque_image.h"
 #include "platform/string_table.h"
 #include "shared/app_paths.h"
 #include "shared/resolution_library.h"
@@ -31,7 +32,10 @@ void FrontScreenRender::Start() {
     const platform::ResourceLibrary* library = single ? ProductLibrary() : GetResolutionDllHandle();
     if (!library) return;
     library_ = library;
-    picture_ = std::async(std::launch::async, [library] { return library->bitmap(kFrontScreenPicture); });
+    picture_ = std::async(std::launch::async, [library] {
+        // Without its unused alpha the picture goes to the screen as a plain copy.
+        return platform::WithoutUnusedAlpha(library->bitmap(kFrontScreenPicture));
+    });
 }
 
 QImage FrontScreenRender::Take(const platform::ResourceLibrary* library) {
