@@ -82,11 +82,9 @@ QFont::Weight WeightFor(int weight) {
 }  // namespace
 
 FontPreparation::FontPreparation()
-    : worker_([] {
-          // The program's own face first: the first windows use it.
-          for (const QString& family : {kSans, kTableFace, kSerif, kMono, kSymbols})
-              CellRatio(family);
-      }) {}
+    // The program's own face only: the first windows use it, and a font being loaded holds the
+    // database for every other thread.
+    : worker_([] { CellRatio(kSans); }) {}
 
 FontPreparation::~FontPreparation() {
     worker_.join();

@@ -24,7 +24,7 @@ bool IsVyTableFace(const QString& face);
 // 145), 157 and 158.
 QChar VyTableChar(unsigned char byte);
 
-// Loads the font database and measures the mapped families on a worker thread, so that the program
+// Loads the font database and measures the program's face on a worker thread, so that the program
 // can build its windows meanwhile; the first font it measures or draws waits for the database
 // instead of loading it. Needs the QGuiApplication; waits for the worker when it goes.
 class FontPreparation {
