@@ -19,8 +19,7 @@ CUserListDlg::CUserListDlg(SetHelpContextCallback setHelpContext, ShowHelpCallba
       showHelp_(std::move(showHelp)),
       centreOver_(centreOver) {
     ui_->setupUi(this);
-    ApplyTemplateFont(this);
-    setFixedSize(size());
+    FixTemplateDialog(this);
     connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui_->helpButton, &QPushButton::clicked, this, &CUserListDlg::OnHelp);
 }

@@ -1,6 +1,7 @@
 #include "setup/setup_options_dlg.h"
 
 #include "platform/message_box.h"
+#include "shared/dialog_style.h"
 #include "ui_setup_options_dlg.h"
 
 namespace setup {
@@ -8,6 +9,7 @@ namespace setup {
 CSetupOptionsDlg::CSetupOptionsDlg(bool removeOffered, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::CSetupOptionsDlg>()) {
     ui_->setupUi(this);
+    FixTemplateDialog(this);
     ui_->helpButton->hide();
     ui_->helpButton->setEnabled(false);
     if (!removeOffered) {

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 
+#include "shared/dialog_style.h"
 #include "ui_setup_progress_dlg.h"
 
 namespace setup {
@@ -21,6 +22,7 @@ void ShowPath(QLabel* label, const QString& path) {
 SetupProgressDlg::SetupProgressDlg(Kind kind, QWidget* frame)
     : QDialog(frame), ui_(std::make_unique<Ui::SetupProgressDlg>()) {
     ui_->setupUi(this);
+    FixTemplateDialog(this);
     setModal(false);
     if (kind == Kind::Delete) {
         setWindowTitle(QStringLiteral("Delete Files"));

@@ -3,6 +3,7 @@
 #include "setup/path_helpers.h"
 #include "setup/setup_errors.h"
 #include "shared/browse_dir_dlg.h"
+#include "shared/dialog_style.h"
 #include "shared/error_report.h"
 #include "ui_workstation_setup_dlg.h"
 
@@ -15,6 +16,7 @@ CWorkstationSetupDlg::CWorkstationSetupDlg(const QString& workstationPath, const
       workstationPath_(workstationPath),
       hostPath_(hostPath) {
     ui_->setupUi(this);
+    FixTemplateDialog(this);
     ui_->helpButton->hide();
     ui_->pathEdit->setText(workstationPath_);
     ui_->minimumButton->setChecked(true);

@@ -50,8 +50,7 @@ CBrowseDirDlg::CBrowseDirDlg(const QString& initialPath, SetHelpContextCallback 
       setHelpContext_(std::move(setHelpContext)),
       showHelp_(std::move(showHelp)) {
     ui_->setupUi(this);
-    ApplyTemplateFont(this);
-    setFixedSize(size());
+    FixTemplateDialog(this);
     OnInitDialog();
 }
 

@@ -24,6 +24,12 @@ void ApplyTemplateFont(QWidget* dialog) {
     if (dialog) dialog->setFont(TemplatePixelFont(dialog->font()));
 }
 
+void FixTemplateDialog(QWidget* dialog) {
+    if (!dialog) return;
+    ApplyTemplateFont(dialog);
+    dialog->setFixedSize(dialog->size());
+}
+
 namespace {
 
 // Fusion, with check box and radio button marks that grow with a scaled font as the text does.

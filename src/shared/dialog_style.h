@@ -14,6 +14,10 @@ inline constexpr int kTemplateFontPixels = 11;
 QFont TemplatePixelFont(const QFont& font);
 void ApplyTemplateFont(QWidget* dialog);
 
+// A dialog that is never scaled: the template font, and the template size fixed, so that it cannot be
+// stretched away from its layout.
+void FixTemplateDialog(QWidget* dialog);
+
 // The Fusion style over the desktop's palette, with check marks that grow with a scaled font. Call once,
 // after the QApplication exists.
 void ApplyDialogStyle();
