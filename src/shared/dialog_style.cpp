@@ -1,6 +1,7 @@
 #include "shared/dialog_style.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -49,6 +50,20 @@ public:
             }
             default:
                 return base;
+        }
+    }
+
+    // Message boxes and button boxes order their buttons as the dialog templates do (OK, Cancel, Help)
+    // and show them as plain text buttons, whatever layout or button icons a desktop theme would choose.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        switch (hint) {
+            case SH_DialogButtonLayout:
+                return QDialogButtonBox::WinLayout;
+            case SH_DialogButtonBox_ButtonsHaveIcons:
+                return 0;
+            default:
+                return QProxyStyle::styleHint(hint, option, widget, data);
         }
     }
 };
