@@ -22,7 +22,7 @@ constexpr int kStartMs = 20000;
 constexpr int kStepMs = 15000;
 constexpr int kSettleMs = 6000;
 constexpr int kStillMs = 800;
-constexpr int kMenuMs = 3000;
+constexpr int kMenuMs = 10000;
 constexpr int kPollMs = 150;
 constexpr int kExitMs = 15000;
 // Rows at the bottom of the screen that hold the status bar, which keeps the last vehicle.
