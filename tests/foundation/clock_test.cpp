@@ -57,14 +57,15 @@ TEST(Clock, WaitPaintsButHoldsTimersInputAndMessagesUntilItEnds) {
     QTimer singleShot;
     singleShot.setSingleShot(true);
     QObject::connect(&singleShot, &QTimer::timeout, [&] { singleShotFired = true; });
+    // The timers and the key are spread over the wait so that a loaded machine keeps their order.
     singleShot.start(20);
-    const int first = widget.startTimer(30);
-    const int second = widget.startTimer(60);
+    const int first = widget.startTimer(10);
+    const int second = widget.startTimer(150);
     platform::PostMessage(&widget, platform::WM_USER + 1);
     // Made here: an input event's first construction sets up the keyboard device, a GUI object.
     auto* key = new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
     std::thread poster([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        std::this_thread::sleep_for(std::chrono::milliseconds(70));
         QCoreApplication::postEvent(&widget, key);
     });
     widget.update();
