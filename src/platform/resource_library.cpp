@@ -21,6 +21,16 @@ constexpr qint64 kMaxLibrarySize = 256ll << 20;
 
 std::atomic<int> g_nextMapRoot{0};
 
+// The entry that a name matches: the same name, or else the first that differs only in case.
+qsizetype MatchEntry(const QStringList& entries, const QString& name) {
+    qsizetype match = -1;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (entries[i] == name) return i;
+        if (match < 0 && entries[i].compare(name, Qt::CaseInsensitive) == 0) match = i;
+    }
+    return match;
+}
+
 // The resource path of a relative path inside the library, each component matched without regard
 // to case; empty when a component is missing or could lead elsewhere.
 QString FindInside(const QString& root, const QString& relativePath) {
@@ -30,31 +40,11 @@ QString FindInside(const QString& root, const QString& relativePath) {
     for (const QString& part : parts) {
         if (part == u"." || part == u"..") return {};
         const QStringList entries = QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
-        QString match;
-        for (const QString& entry : entries) {
-            if (entry == part) {
-                match = entry;
-                break;
-            }
-            if (match.isEmpty() && entry.compare(part, Qt::CaseInsensitive) == 0) match = entry;
-        }
-        if (match.isEmpty()) return {};
-        path += u'/' + match;
+        const qsizetype match = MatchEntry(entries, part);
+        if (match < 0) return {};
+        path += u'/' + entries[match];
     }
     return path;
-}
-
-// A picture by name in bitmaps/ or icons/, with or without its extension.
-QString FindPicture(const QString& root, const QString& name) {
-    if (!IsPlainFileName(name)) return {};
-    for (const QString& folder : {QStringLiteral("bitmaps/"), QStringLiteral("icons/")}) {
-        for (const QString& candidate :
-             {name, name + QStringLiteral(".svg"), name + QStringLiteral(".png")}) {
-            const QString found = FindInside(root, folder + candidate);
-            if (!found.isEmpty() && QFileInfo(found).isFile()) return found;
-        }
-    }
-    return {};
 }
 
 QImage RenderSvg(const QByteArray& bytes, const QSize& size) {
@@ -94,6 +84,18 @@ std::unique_ptr<ResourceLibrary> ResourceLibrary::Load(const QString& dosPath, i
     if (!QResource::registerResource(reinterpret_cast<const uchar*>(library->rccData_.constData()), mapRoot))
         return fail(kErrorNotALibrary);
     library->mapRoot_ = mapRoot;
+    for (const QString& folder : {QStringLiteral("bitmaps"), QStringLiteral("icons")}) {
+        PictureFolder pictures;
+        pictures.path = FindInside(u':' + mapRoot, folder);
+        if (!pictures.path.isEmpty()) {
+            for (const QFileInfo& entry :
+                 QDir(pictures.path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)) {
+                pictures.names.append(entry.fileName());
+                pictures.files.append(entry.isFile());
+            }
+        }
+        library->pictureFolders_.push_back(std::move(pictures));
+    }
     library->dosPath_ = FullDosPath(dosPath);
     library->realPath_ = real;
     const QByteArray strings = library->data(QStringLiteral("strings.txt"));
@@ -114,12 +116,25 @@ QByteArray ResourceLibrary::data(const QString& path) const {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A picture by name in bitmaps/ or icons/, with or without its extension.
+QString ResourceLibrary::FindPicture(const QString& name) const {
+    if (!IsPlainFileName(name)) return {};
+    for (const PictureFolder& folder : pictureFolders_) {
+        for (const QString& candidate :
+             {name, name + QStringLiteral(".svg"), name + QStringLiteral(".png")}) {
+            const qsizetype at = MatchEntry(folder.names, candidate);
+            if (at >= 0 && folder.files[at]) return folder.path + u'/' + folder.names[at];
+        }
+    }
+    return {};
+}
+
 bool ResourceLibrary::hasBitmap(const QString& name) const {
-    return !FindPicture(u':' + mapRoot_, name).isEmpty();
+    return !FindPicture(name).isEmpty();
 }
 
 QImage ResourceLibrary::bitmap(const QString& name, const QSize& size) const {
-    const QString found = FindPicture(u':' + mapRoot_, name);
+    const QString found = FindPicture(name);
     if (found.isEmpty()) return {};
     QFile file(found);
     if (!file.open(QIODevice::ReadOnly)) return {};

@@ -13,9 +13,12 @@
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -51,12 +54,23 @@ public:
     QByteArray data(const QString& path) const;
 
 private:
+    // A folder of pictures as the library holds it: its resource path and its entries in name order.
+    struct PictureFolder {
+        QString path;
+        QStringList names;
+        QList<bool> files;
+    };
+
     ResourceLibrary() = default;
+    QString FindPicture(const QString& name) const;
+
     QString dosPath_;
     QString realPath_;
     QString mapRoot_;
     QByteArray rccData_;  // registered with QResource for the library's life
     StringTable strings_;
+    // bitmaps/ and icons/, listed once: a library does not change while it is loaded.
+    std::vector<PictureFolder> pictureFolders_;
 };
 
 }  // namespace platform
