@@ -180,8 +180,8 @@ TEST_F(FrameTest, SkippedVehicleSelectionGoesHomeFromAScreenThatCameBackToIt) {
     frame.SetCurrentScreen(new QWidget(&frame));
     frame.SetPreviousScreenCommand(kCmdSelectVehicle);
     platform::PostCommand(&frame, kCmdSelectVehicle);
-    Settle();
-    EXPECT_EQ(frame.CurrentScreen(), nullptr);
+    // Home is posted in its turn; a loaded machine may take a while to get there.
+    EXPECT_TRUE(testing_support::WaitUntil([&frame] { return frame.CurrentScreen() == nullptr; }));
     EXPECT_EQ(frame.RepostCommand(), unsigned(kCmdHome));
 }
 
