@@ -17,7 +17,11 @@ namespace {
 using namespace samplekit;
 namespace large = samplekit::large_set;
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr qint64 kBuildLimitMs = 110000;  // the sanitize build runs several times slower
+#else
 constexpr qint64 kBuildLimitMs = 30000;
+#endif
 
 // The vehicle's INDEX5A entry count.
 int EntryCount(const QByteArray& index5a, int vehicle) {
