@@ -50,8 +50,10 @@ void CWorkstationSetupDlg::accept() {
     }
     setup::StripTrailingBackslashes(path);
     if (!setup::CheckOrCreateDirectory(path, this)) return;
-    // The validator trims blanks; the path kept and compared is the trimmed one.
+    // The validator trims blanks; the path kept and compared is the trimmed one, without the
+    // backslashes the blanks stood behind.
     IsValidDosPath(path);
+    setup::StripTrailingBackslashes(path);
     QString host = hostPath_;
     setup::StripTrailingBackslashes(host);
     if (path.compare(host, Qt::CaseInsensitive) == 0) {

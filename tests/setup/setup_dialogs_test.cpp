@@ -28,13 +28,16 @@ TEST_F(SetupDialogsTest, WorkstationSetupRefusesEmptyAndHostPaths) {
     dialog.accept();
     dialog.SetPathText("c:\\host\\");
     dialog.accept();
+    dialog.SetPathText("c:\\host\\  ");  // the backslash behind blanks
+    dialog.accept();
     EXPECT_FALSE(dialog.exited());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    ASSERT_EQ(Shown().size(), 2);
+    ASSERT_EQ(Shown().size(), 3);
     EXPECT_TRUE(Shown()[0].contains("A directory name is required.")) << Shown()[0].toStdString();
     EXPECT_TRUE(Shown()[1].contains("The workstation path cannot be the same as the host path."));
+    EXPECT_TRUE(Shown()[2].contains("The workstation path cannot be the same as the host path."));
 
-    dialog.SetPathText("  C:\\NEW\\LEVEL\\WS  ");
+    dialog.SetPathText("  C:\\NEW\\LEVEL\\WS\\  ");
     dialog.SelectStandard();
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
