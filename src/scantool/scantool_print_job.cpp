@@ -22,7 +22,7 @@ namespace {
 constexpr unsigned kProductLine = 59143;
 constexpr int kHeaderPoints = 14;
 constexpr int kListPoints = 12;
-constexpr int kNormalWeight = 500;
+constexpr int kNormalWeight = 400;
 constexpr int kTabEndGap = 40;
 
 int LineHeight(const QPainter& painter) {
