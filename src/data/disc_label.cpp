@@ -67,6 +67,8 @@ void CDiscLabel::ReadUpdateKeys(const QString& softwareCode) {
         ReadIniValue(labelFilePath, section, QStringLiteral("SoftwareUpdateDiscIDs"), kShortBuffer));
 }
 
+// Both reads take the directory by value: a caller may pass the label's own directory, which Reset clears.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 int CDiscLabel::ReadBasic(QString dir, CDiscMediator& mediator) {
     Reset();
     labelFilePath = GetLabelFilePath(dir);
@@ -89,6 +91,7 @@ int CDiscLabel::ReadBasic(QString dir, CDiscMediator& mediator) {
     return result;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 int CDiscLabel::Read(QString dir, QWidget* /*owner*/, CDiscMediator& mediator) {
     Reset();
     directory = dir;

@@ -27,7 +27,7 @@ constexpr int kHelpContextKindShift = 16;
 
 // The product library's string, or empty after reporting which one is missing ("what" opens the message).
 QString RequiredString(unsigned id, const char* what) {
-    const QString text = LoadResString(id);
+    QString text = LoadResString(id);
     if (text.isEmpty()) {
         ReportError(kErrorMissingString, kSourceProgram,
                     QLatin1String(what) + GetResourceDllName() + QStringLiteral(")"), ZOV_HERE);
@@ -104,9 +104,9 @@ QString SelectProductFromIni() {
         platform::GetProfileString(GetSharedIniPath(), QStringLiteral("Setup"),
                                    QStringLiteral("EstimateSelected"), QStringLiteral("FALSE"))
             .left(kEstimateSelectedLength);
-    const QString type = QString::fromLatin1(selected.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0
-                                                 ? kEstimateProductType
-                                                 : kRepairProductType);
+    QString type = QString::fromLatin1(selected.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0
+                                           ? kEstimateProductType
+                                           : kRepairProductType);
     SelectProduct(GetDiscLibrary(), type, QString());
     return type;
 }

@@ -23,9 +23,9 @@ const QByteArray kRaiseLine = QByteArrayLiteral("raise\n");
 // The user's runtime directory, else a directory of the user's own in the temporary one; only its
 // owner can reach the sockets in it.
 QString SocketDirectory() {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime;
-    const QString own = QDir::tempPath() + QStringLiteral("/zov-%1").arg(::getuid());
+    QString own = QDir::tempPath() + QStringLiteral("/zov-%1").arg(::getuid());
     QDir().mkpath(own);
     const QFileInfo info(own);
     // A directory of that name that someone else made (or a link) is not used.

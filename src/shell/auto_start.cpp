@@ -67,7 +67,7 @@ std::optional<HandOver> FindSource(const QString& title) {
         handOver.section = title;
         // The product is the one this program wrote; the vehicle is the named program's.
         handOver.product = Value(kPickListIni, title, "ProductOption");
-        const QString from = named;
+        const QString& from = named;
         handOver.year = Value(kPickListIni, from, "Year");
         handOver.make = Value(kPickListIni, from, "Make");
         handOver.category = Value(kPickListIni, from, "Category");

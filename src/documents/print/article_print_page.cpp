@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
+#include <array>
 #include <optional>
 
 #include "data/current_vehicle.h"
@@ -52,7 +53,7 @@ constexpr int kHeaderFontCount = 3;
 // The header fonts and page of the running job.
 struct ArticleJobState {
     QRect page;
-    std::optional<QFont> header[kHeaderFontCount];
+    std::array<std::optional<QFont>, kHeaderFontCount> header;
     std::optional<QFont> fittedTitle;
     int dpiY = platform::kPrinterDpi;
 };

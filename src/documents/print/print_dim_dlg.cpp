@@ -77,9 +77,10 @@ void CPrintDimDlg::focusInEvent(QFocusEvent* event) {
     if (Shell()) Shell()->SetHelpContext(kArticlePrintHelpContext);
 }
 
-// This dialog stays when another window takes the activation.
+// This dialog stays when another window takes the activation: the floating dialogs' own handling,
+// which asks to close them then, is passed over on purpose.
 void CPrintDimDlg::changeEvent(QEvent* event) {
-    CScalingDialog::changeEvent(event);
+    CScalingDialog::changeEvent(event);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 bool CPrintDimDlg::OnInitDialog() {

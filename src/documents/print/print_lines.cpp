@@ -65,7 +65,7 @@ QFont WholeAdvance(QFont font, int advance) {
     return font;
 }
 
-QFont Monospaced(QFont font) {
+QFont Monospaced(const QFont& font) {
     return WholeAdvance(font, qRound(QFontMetricsF(font).horizontalAdvance(QChar(u'0'))));
 }
 

@@ -54,6 +54,7 @@ void SetMark(QListWidget* list, int row, bool marked) {
 
 std::vector<bool> MarksOf(const QListWidget* list) {
     std::vector<bool> marks;
+    marks.reserve(size_t(list->count()));
     for (int row = 0; row < list->count(); ++row)
         marks.push_back(IsMarked(list, row));
     return marks;

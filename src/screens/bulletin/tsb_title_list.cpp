@@ -20,7 +20,6 @@ constexpr int64_t kNumberLength = 4;
 constexpr int64_t kBulletinEntryLength = 5;
 constexpr int64_t kBulletinRecordLength = 86;
 constexpr int kLinesOffsetAt = 12;
-constexpr int kLineCountAt = 16;
 constexpr int kNumberAt = 18;
 constexpr int kNumberWidth = 8;
 constexpr int kTitleAt = 26;

@@ -55,7 +55,7 @@ bool FieldEquals(const Record& record, Field field, const QByteArray& value) {
 // Appends a value to the key at its segment's place, NUL-padded to the width.
 void PutSegment(KeyBuffer& key, int& at, const QByteArray& value, int width) {
     for (int i = 0; i < width; ++i)
-        key[size_t(at + i)] = i < value.size() ? uint8_t(value[i]) : 0;
+        key[size_t(at) + size_t(i)] = i < value.size() ? uint8_t(value[i]) : 0;
     at += width;
 }
 
