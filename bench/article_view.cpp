@@ -4,32 +4,21 @@
 //   page_down: a page down near the end of the 65,000-line article against one at the top of a
 //     500-line article, each painted at once.
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "article_file_writer.h"
+#include "article_workstation.h"
 #include "bench_util.h"
-#include "data/btrieve_api.h"
 #include "documents/article/article_doc.h"
 #include "documents/article/article_locator.h"
-#include "documents/article/article_markers.h"
 #include "documents/article/article_view.h"
-#include "documents/article/inline_codes.h"
 #include "large_sample_set.h"
-#include "platform/code_page.h"
-#include "platform/dos_path.h"
-#include "platform/machine.h"
-#include "platform/module_table.h"
-#include "shared/app_paths.h"
 
 namespace {
 
@@ -44,42 +33,16 @@ const QByteArray kLongStem = "LONG1000";
 const QByteArray kLongestStem = "LONG6500";
 const QByteArray kSectionStem = "LSEC0001";
 
-class FolderDiscs : public ArticleDiscs {
-public:
-    int EnsureProductDisc(uint8_t) override { return kDiscPresent; }
-    bool IsDataAvailable(uint8_t) override { return true; }
-    QString TextPath() override { return QStringLiteral("C:\\TEXT"); }
-    int EnsureDisc(uint8_t) override { return kDiscPresent; }
-};
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-// Writes the set's article of that stem under C:\TEXT in the set's form; for the reference, its
-// shown text goes to a plain text file as well.
-bool PutArticle(const samplekit::SampleSet& set, const QString& home, const QByteArray& stem,
+// Writes the set's article of that stem; for the reference, its shown text goes to a plain text file
+// as well.
+bool PutArticle(const samplekit::SampleSet& set, const QString& root, const QByteArray& stem,
                 QString* textFile) {
     for (const samplekit::ArticleFile& file : set.files) {
         if (file.stem() != stem) continue;
-        QString error;
-        const samplekit::ArticleFileBytes plain = samplekit::WriteArticleFile(file.body, &error);
-        const QByteArray bytes =
-            file.compressed ? samplekit::CompressArticleFile(plain.bytes, &error) : plain.bytes;
-        const QString name = QString::fromLatin1(stem);
-        const QString folder = home + "/c/TEXT/" + name.right(1) + "/" + name.mid(name.size() - 2, 1) + "/";
-        if (bytes.isEmpty() || !WriteFile(folder + name + (file.compressed ? ".vyz" : ".vy2"), bytes))
-            return false;
-        if (textFile) {
-            QString text;
-            for (const samplekit::ArticleLine& line : file.body.lines)
-                text += platform::FromCp437(ShownArticleText(line.text)) + u'\n';
-            *textFile = home + "/" + name + ".txt";
-            return WriteFile(*textFile, text.toUtf8());
-        }
-        return true;
+        if (!workstation::PutArticleFile(file, root)) return false;
+        if (!textFile) return true;
+        *textFile = root + "/" + QString::fromLatin1(stem) + ".txt";
+        return workstation::WriteFile(*textFile, workstation::ShownText(file).toUtf8());
     }
     return false;
 }
@@ -96,8 +59,8 @@ struct Screen {
 // The frame's open: the document, the view, the article placed and its first page painted.
 Screen OpenAndPaint(const QByteArray& stem) {
     Screen screen;
-    screen.document =
-        std::make_unique<CArticleDoc>(QString::fromLatin1(stem + ".A"), std::make_unique<FolderDiscs>());
+    screen.document = std::make_unique<CArticleDoc>(QString::fromLatin1(stem + ".A"),
+                                                    std::make_unique<workstation::FolderDiscs>());
     if (screen.document->OpenState() != kArticleOpen) return {};
     screen.view = std::make_unique<CArticleView>(screen.document.get());
     screen.view->resize(kWindow);
@@ -130,24 +93,10 @@ double PageDownSeconds(Screen& screen, uint16_t top) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    if (!home.isValid()) return 2;
-    qputenv("ZOV_HOME", home.path().toLocal8Bit());
+    workstation::Installation installation;
     QApplication app(argc, argv);
-    const QString root = home.path();
-    WriteFile(root + "/machine.ini", "[Drives]\r\nC=c\r\n");
-    for (const char* folder : {"/c/ZOV", "/c/WORK", "/c/HOST", "/c/TEXT", "/c/WINDOWS"})
-        QDir().mkpath(root + folder);
-    WriteFile(root + "/c/ZOV/WBTRCALL.DLL", "library");
-    platform::Machine::reload();
-    platform::SetCurrentDirectory("C:\\");
-    platform::SetProgramDirectory("C:\\ZOV");
-    SetWorkstationDirectory("C:\\WORK");
-    SetHostDirectory("C:\\HOST");
-    CBtrieveApi api;
-    SetBtrieveApi(&api);
-    if (api.Load(QString(), QString()) != 0) return 2;
-    GetArticleMarkers();
+    if (!installation.LayOut() || !installation.Start()) return 2;
+    const QString root = installation.root();
 
     const samplekit::SampleSet set = samplekit::LargeSampleSet();
     QString textFile;
@@ -182,8 +131,5 @@ int main(int argc, char** argv) {
 
     longest = {};
     section = {};
-    api.Unload();
-    SetBtrieveApi(nullptr);
-    FreeArticleMarkers();
     return 0;
 }

@@ -8,24 +8,19 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include "article_file_writer.h"
+#include "article_workstation.h"
 #include "bench_util.h"
-#include "data/btrieve_api.h"
 #include "documents/article/article_doc.h"
-#include "documents/article/article_markers.h"
 #include "documents/article/article_view.h"
 #include "documents/figure/figure_commands.h"
-#include "documents/figure/figure_discs.h"
 #include "documents/figure/figure_file.h"
 #include "documents/figure/figure_frame.h"
 #include "documents/figure/figure_template.h"
@@ -33,13 +28,8 @@
 #include "documents/figure/raster_library.h"
 #include "figure_file_writer.h"
 #include "large_sample_set.h"
-#include "platform/dos_path.h"
-#include "platform/machine.h"
 #include "platform/messages.h"
-#include "platform/module_table.h"
 #include "platform/raster_decode.h"
-#include "shared/app_paths.h"
-#include "shared/shell_link.h"
 
 namespace {
 
@@ -51,40 +41,6 @@ constexpr double kMemoryLimit = 2.5;
 constexpr QSize kWindow(900, 700);
 constexpr uint16_t kLowZoom = 200;
 const QByteArray kLongestStem = "LONG6500";
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-class FolderDiscs : public ArticleDiscs {
-public:
-    int EnsureProductDisc(uint8_t) override { return kDiscPresent; }
-    bool IsDataAvailable(uint8_t) override { return true; }
-    QString TextPath() override { return QStringLiteral("C:\\TEXT"); }
-    int EnsureDisc(uint8_t) override { return kDiscPresent; }
-};
-
-class FolderFigureDiscs : public FigureDiscs {
-public:
-    int EnsureDiscFor(uint8_t) override { return 1; }
-    int EnsureDisc(uint8_t) override { return 1; }
-    QString FigureRoot() override { return QStringLiteral("C:\\FIG"); }
-};
-
-class BareShell : public ShellLink {
-public:
-    BareShell() { SetShell(this); }
-    ~BareShell() override { SetShell(nullptr); }
-    QWidget* FrameWindow() override { return &main; }
-    void EnableToolbar(int) override {}
-    void ShowOwnedPopups(bool) override {}
-    void PostFrameCommand(unsigned) override {}
-    void SetHelpContext(uint32_t) override {}
-    void ShowHelp() override {}
-    QMainWindow main;
-};
 
 // Peak resident size of this process in kilobytes.
 long PeakResidentKb() {
@@ -98,86 +54,65 @@ long PeakResidentKb() {
 // The installation of the figure rows: the set's longest article and its figure, laid out in a
 // temporary folder, or taken as the parent laid it out (the memory row's children).
 struct Workstation {
-    std::unique_ptr<QTemporaryDir> made;
-    QString root;
-    CBtrieveApi api;
+    workstation::Installation installation;
     CRasterLibrary raster;
-    bool ready = false;
+    bool layOut;
 
-    explicit Workstation(const QString& existing = {}) : root(existing) {
-        if (root.isEmpty()) {
-            made = std::make_unique<QTemporaryDir>();
-            if (!made->isValid()) return;
-            root = made->path();
-        }
-        qputenv("ZOV_HOME", root.toLocal8Bit());
-    }
+    explicit Workstation(const QString& existing = {}) : installation(existing), layOut(existing.isEmpty()) {}
+    ~Workstation() { raster.Unload(); }
+    Workstation(const Workstation&) = delete;
+    Workstation& operator=(const Workstation&) = delete;
+
+    const QString& root() const { return installation.root(); }
     bool LayOut() const {
-        for (const char* folder : {"/c/ZOV", "/c/WORK", "/c/HOST", "/c/TEXT", "/c/FIG", "/c/WINDOWS"})
-            QDir().mkpath(root + folder);
-        if (!WriteFile(root + "/machine.ini", "[Drives]\r\nC=c\r\n") ||
-            !WriteFile(root + "/c/ZOV/WBTRCALL.DLL", "library") ||
-            !WriteFile(root + "/c/ZOV/GEAR16PW.DLL", "library"))
+        if (!installation.LayOut({"/c/FIG"}) ||
+            !workstation::WriteFile(root() + "/c/ZOV/GEAR16PW.DLL", "library"))
             return false;
         const samplekit::SampleSet set = samplekit::LargeSampleSet();
         QString error;
         for (const samplekit::ArticleFile& file : set.files) {
             if (file.stem() != kLongestStem) continue;
             const samplekit::ArticleFileBytes plain = samplekit::WriteArticleFile(file.body, &error);
-            if (plain.bytes.isEmpty() || !WriteFile(root + "/c/TEXT/0/0/LONG6500.vy2", plain.bytes))
+            if (plain.bytes.isEmpty() ||
+                !workstation::WriteFile(root() + "/c/TEXT/0/0/LONG6500.vy2", plain.bytes))
                 return false;
         }
         for (const samplekit::Figure& figure : set.figures) {
             const QByteArray bytes = samplekit::FigureFileBytes(figure, &error);
             const QString name = QString::fromLatin1(figure.name);
-            const QString stem = name.left(name.indexOf(u'.'));
             const QString path =
-                root + "/c/FIG/" + stem.right(1) + "/" + stem.mid(stem.size() - 2, 1) + "/" + name;
-            if (bytes.isEmpty() || !WriteFile(path, bytes)) return false;
+                workstation::StemFolder(root() + "/c/FIG", name.left(name.indexOf(u'.'))) + name;
+            if (bytes.isEmpty() || !workstation::WriteFile(path, bytes)) return false;
         }
         return true;
     }
     bool SetUp() {
-        if (root.isEmpty() || (made && !LayOut())) return false;
-        platform::Machine::reload();
-        platform::SetCurrentDirectory("C:\\");
-        platform::SetProgramDirectory("C:\\ZOV");
-        SetWorkstationDirectory("C:\\WORK");
-        SetHostDirectory("C:\\HOST");
-        SetBtrieveApi(&api);
-        if (api.Load(QString(), QString()) != 0 || raster.Load(QString()) != -1) return false;
-        GetArticleMarkers();
-        ready = true;
-        return true;
-    }
-    ~Workstation() {
-        if (ready) FreeArticleMarkers();
-        raster.Unload();
-        api.Unload();
-        SetBtrieveApi(nullptr);
+        if (!installation.valid() || (layOut && !LayOut())) return false;
+        return installation.Start() && raster.Load(QString()) == -1;
     }
 };
 
 // The article screen with its figure window; the view is that of the figure once Open has run.
 struct FigureScreen {
-    BareShell shell;
+    QMainWindow main;
+    workstation::StandInShell shell{main};
     std::unique_ptr<CArticleDoc> document;
     std::unique_ptr<CArticleView> view;
     std::unique_ptr<CFigureTemplate> figures;
     uint16_t figureLine = 0;
 
     explicit FigureScreen(CRasterLibrary& raster) {
-        figures =
-            std::make_unique<CFigureTemplate>(raster, [] { return std::make_unique<FolderFigureDiscs>(); });
+        figures = std::make_unique<CFigureTemplate>(
+            raster, [] { return std::make_unique<workstation::FolderFigureDiscs>(); });
         SetFigureTemplate(figures.get());
-        document =
-            std::make_unique<CArticleDoc>(QStringLiteral("LONG6500.A"), std::make_unique<FolderDiscs>());
+        document = std::make_unique<CArticleDoc>(QStringLiteral("LONG6500.A"),
+                                                 std::make_unique<workstation::FolderDiscs>());
         if (document->OpenState() != kArticleOpen || document->FigureLines().empty()) return;
         figureLine = document->FigureLines().front();
-        view = std::make_unique<CArticleView>(document.get(), &shell.main);
-        shell.main.setCentralWidget(view.get());
-        shell.main.resize(800, 600);
-        shell.main.show();
+        view = std::make_unique<CArticleView>(document.get(), &main);
+        main.setCentralWidget(view.get());
+        main.resize(800, 600);
+        main.show();
         document->UpdateAllViews();
     }
     ~FigureScreen() {
@@ -286,7 +221,7 @@ int main(int argc, char** argv) {
     const QSize shown = raster->viewport()->size();
     QByteArray tiff;
     {
-        QFile temp(workstation.root + "/c/WORK/VYGRAPH.TMP");
+        QFile temp(workstation.root() + "/c/WORK/VYGRAPH.TMP");
         if (!temp.open(QIODevice::ReadOnly)) return 2;
         tiff = temp.readAll();
     }
@@ -308,8 +243,8 @@ int main(int argc, char** argv) {
     const double high = RepaintSeconds(*raster);
     bench::PrintRow("pan_zoomed", high, low, kPanLimit);
 
-    const long oursKb = RunChild(argv[0], "ours", workstation.root);
-    const long bareKb = RunChild(argv[0], "bare", workstation.root);
+    const long oursKb = RunChild(argv[0], "ours", workstation.root());
+    const long bareKb = RunChild(argv[0], "bare", workstation.root());
     if (oursKb <= 0 || bareKb <= 0) return 2;
     bench::PrintRow("memory", double(oursKb), double(bareKb), kMemoryLimit);
     return 0;

@@ -1,8 +1,12 @@
-// What the screenshot programs under tests/shots* share: a dark desktop palette, the forced screen size and
-// the picture of the whole screen. Header only; these programs are looked at by eye, not run by CTest.
+// What the screenshot programs under tests/shots* share: a fresh installation folder, a dark desktop palette,
+// the forced screen size, and the picture of the whole screen taken once what it shows has settled. Header
+// only; these programs are looked at by eye, not run by CTest.
 #pragma once
 
 #include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPixmap>
@@ -10,10 +14,34 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
 
 #include "shared/screen_scaler.h"
 
 namespace shots {
+
+// A fresh installation folder, named in ZOV_HOME before the application object reads it.
+class FreshHome {
+public:
+    FreshHome() {
+        if (dir_.isValid()) qputenv("ZOV_HOME", dir_.path().toLocal8Bit());
+    }
+    bool isValid() const { return dir_.isValid(); }
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Writes the file, making its folder; what cannot be written shows in the picture.
+inline void WriteText(const QString& path, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(text);
+}
 
 // A dark desktop palette, as a dark desktop theme would hand the programs.
 inline QPalette DarkPalette() {
@@ -47,6 +75,21 @@ inline void ForceScreenSize(const QString& spec) {
 // The whole screen as a PNG file; false when it cannot be written.
 inline bool SaveScreen(const QString& file) {
     return QGuiApplication::primaryScreen()->grabWindow(0).save(file, "PNG");
+}
+
+// Takes the picture into `out` and ends the event loop: 0 when it is written, 1 when not.
+inline void SaveAndQuit(const QString& out) {
+    const bool saved = SaveScreen(out);
+    if (!saved) std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
+    QCoreApplication::exit(saved ? 0 : 1);
+}
+
+// Runs the event loop: `show` once the frame behind the dialog has settled after `showMs`, the
+// picture after `saveMs`; the loop's result.
+inline int ShowThenSave(int showMs, const std::function<void()>& show, int saveMs, const QString& out) {
+    QTimer::singleShot(showMs, show);
+    QTimer::singleShot(saveMs, [out] { SaveAndQuit(out); });
+    return QCoreApplication::exec();
 }
 
 }  // namespace shots

@@ -4,12 +4,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QListWidget>
 #include <QPalette>
 #include <QScreen>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -28,15 +25,9 @@ constexpr int kFrameSettleMs = 500;  // the frame is maximised before the dialog
 constexpr int kSettleMs = 1500;
 constexpr int kDirectoryList = 26471;
 
-void WriteText(const QString& path, const QByteArray& text) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(text);
-}
-
 // Two drives with a few directories, so the Browse dialog has something to list.
 void MakeInstallation(const QString& home) {
-    WriteText(home + "/machine.ini", "[Drives]\r\nC=c\r\nD=d\r\n[Drive Types]\r\nD=cdrom\r\n");
+    shots::WriteText(home + "/machine.ini", "[Drives]\r\nC=c\r\nD=d\r\n[Drive Types]\r\nD=cdrom\r\n");
     for (const char* dir : {"c/ZOV/DATA", "c/ZOV/HOST", "c/WINDOWS", "c/Program Files", "c/temp", "d/TEXT"})
         QDir().mkpath(home + "/" + dir);
     platform::Machine::reload();
@@ -45,9 +36,8 @@ void MakeInstallation(const QString& home) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
+    shots::FreshHome home;
     if (!home.isValid()) return 2;
-    qputenv("ZOV_HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
 
     QCommandLineParser parser;
@@ -93,13 +83,8 @@ int main(int argc, char** argv) {
         }
         dialog = std::move(browse);
     }
-    QTimer::singleShot(kFrameSettleMs, [&] { dialog->show(); });
-    QTimer::singleShot(kSettleMs, [&] {
-        const bool saved = shots::SaveScreen(out);
-        if (!saved) std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
-        app.exit(saved ? 0 : 1);
-    });
-    const int result = app.exec();
+    const int result = shots::ShowThenSave(
+        kFrameSettleMs, [&] { dialog->show(); }, kSettleMs, out);
     dialog.reset();
     DeleteScreenScaler(g_pScreenScaler);
     return result;

@@ -4,12 +4,10 @@
 //   zov_shots_article --out FILE.png [--article NAME] [--line N] [--mark A-B] [--scaling on|off] [--dark]
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QFile>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -17,16 +15,11 @@
 
 #include "article_file_writer.h"
 #include "article_markup.h"
-#include "data/btrieve_api.h"
+#include "article_workstation.h"
 #include "documents/article/article_doc.h"
 #include "documents/article/article_locator.h"
-#include "documents/article/article_markers.h"
 #include "documents/article/article_tool_bar.h"
 #include "documents/article/article_view.h"
-#include "platform/dos_path.h"
-#include "platform/machine.h"
-#include "platform/module_table.h"
-#include "shared/app_paths.h"
 #include "shared/dialog_style.h"
 #include "shared/pictures.h"
 #include "shared/screen_scaler.h"
@@ -41,21 +34,6 @@ constexpr int kSettleMs = 1500;
 constexpr unsigned kMainButtons[] = {701, 715, 716, 0, 32782, 32900};
 constexpr unsigned kRightButtons[] = {5, 732, 703};
 
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-// The disc library of a single data folder C:\TEXT.
-class FolderDiscs : public ArticleDiscs {
-public:
-    int EnsureProductDisc(uint8_t) override { return kDiscPresent; }
-    bool IsDataAvailable(uint8_t) override { return true; }
-    QString TextPath() override { return QStringLiteral("C:\\TEXT"); }
-    int EnsureDisc(uint8_t) override { return kDiscPresent; }
-};
-
 // Puts the sample article's plain file under the text path; false with a message on failure.
 bool PutSampleArticle(const QString& home, const QString& stem) {
     QFile source(QStringLiteral(ZOV_SAMPLE_ARTICLES "/%1.txt").arg(stem));
@@ -67,16 +45,16 @@ bool PutSampleArticle(const QString& home, const QString& stem) {
         return false;
     }
     const samplekit::ArticleFileBytes file = samplekit::WriteArticleFile(parsed->body, &error);
-    const QString folder = home + "/c/TEXT/" + stem.right(1) + "/" + stem.mid(stem.size() - 2, 1) + "/";
-    return !file.bytes.isEmpty() && WriteFile(folder + stem + ".vy2", file.bytes);
+    return !file.bytes.isEmpty() &&
+           workstation::WriteFile(workstation::StemFolder(home + "/c/TEXT", stem) + stem + ".vy2",
+                                  file.bytes);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    if (!home.isValid()) return 2;
-    qputenv("ZOV_HOME", home.path().toLocal8Bit());
+    workstation::Installation installation;
+    if (!installation.valid()) return 2;
     QApplication app(argc, argv);
 
     QCommandLineParser parser;
@@ -96,24 +74,12 @@ int main(int argc, char** argv) {
     if (parser.isSet("dark")) QApplication::setPalette(shots::DarkPalette());
     g_pScreenScaler = CreateScreenScaler(parser.value("scaling") == "on");
 
-    const QString root = home.path();
-    WriteFile(root + "/machine.ini", "[Drives]\r\nC=c\r\n");
-    for (const char* folder : {"/c/ZOV", "/c/WORK", "/c/HOST", "/c/TEXT", "/c/WINDOWS"})
-        QDir().mkpath(root + folder);
-    WriteFile(root + "/c/ZOV/WBTRCALL.DLL", "library");
-    platform::Machine::reload();
-    platform::SetCurrentDirectory("C:\\");
-    platform::SetProgramDirectory("C:\\ZOV");
-    SetWorkstationDirectory("C:\\WORK");
-    SetHostDirectory("C:\\HOST");
-    CBtrieveApi api;
-    SetBtrieveApi(&api);
+    const QString root = installation.root();
     const QString stem = parser.value("article");
-    if (api.Load(QString(), QString()) != 0 || !PutSampleArticle(root, stem)) {
+    if (!installation.LayOut() || !installation.Start() || !PutSampleArticle(root, stem)) {
         std::fprintf(stderr, "cannot set up the article %s\n", qPrintable(stem));
         return 1;
     }
-    GetArticleMarkers();
 
     QMainWindow frame;
     frame.setWindowTitle("ZOV");
@@ -138,7 +104,7 @@ int main(int argc, char** argv) {
     frame.setCentralWidget(screen);
 
     const QString name = stem + ".A";
-    CArticleDoc document(name, std::make_unique<FolderDiscs>());
+    CArticleDoc document(name, std::make_unique<workstation::FolderDiscs>());
     if (document.OpenState() != kArticleOpen) return 1;
     auto* toolBar = new ArticleToolBar(mainBar, screen);
     auto* view = new CArticleView(&document, screen);
@@ -178,8 +144,6 @@ int main(int argc, char** argv) {
         app.exit(saved ? 0 : 1);
     });
     const int result = app.exec();
-    api.Unload();
-    SetBtrieveApi(nullptr);
     DeleteScreenScaler(g_pScreenScaler);
     return result;
 }

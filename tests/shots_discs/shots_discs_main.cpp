@@ -5,10 +5,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QScreen>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -29,15 +26,9 @@ namespace {
 constexpr int kFrameSettleMs = 500;  // the frame is maximised before the dialog shows over it
 constexpr int kSettleMs = 1500;
 
-void WriteText(const QString& path, const QByteArray& text) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(text);
-}
-
 // Drive C with the host directory and a CD-ROM drive D, one product on two discs.
 void MakeInstallation(const QString& home) {
-    WriteText(home + "/machine.ini", "[Drives]\r\nC=c\r\nD=d\r\n[Drive Types]\r\nD=cdrom\r\n");
+    shots::WriteText(home + "/machine.ini", "[Drives]\r\nC=c\r\nD=d\r\n[Drive Types]\r\nD=cdrom\r\n");
     QDir().mkpath(home + "/c/WINDOWS");
     QDir().mkpath(home + "/c/ZOV/HOST");
     QDir().mkpath(home + "/d");
@@ -55,9 +46,8 @@ void MakeInstallation(const QString& home) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
+    shots::FreshHome home;
     if (!home.isValid()) return 2;
-    qputenv("ZOV_HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
 
     QCommandLineParser parser;
@@ -110,13 +100,8 @@ int main(int argc, char** argv) {
     } else {
         dialog = std::make_unique<CCheckingCDDlg>(g_pScreenScaler);
     }
-    QTimer::singleShot(kFrameSettleMs, [&] { dialog->show(); });
-    QTimer::singleShot(kSettleMs, [&] {
-        const bool saved = shots::SaveScreen(out);
-        if (!saved) std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
-        app.exit(saved ? 0 : 1);
-    });
-    const int result = app.exec();
+    const int result = shots::ShowThenSave(
+        kFrameSettleMs, [&] { dialog->show(); }, kSettleMs, out);
     dialog.reset();
     DiscLibDestroy(library);
     DeleteScreenScaler(g_pScreenScaler);

@@ -4,24 +4,20 @@
 //   zov_shots_figures --out FILE.png --mode fitted|rectangle|pan|enhancements|settings
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
 
 #include "article_builder.h"
-#include "data/btrieve_api.h"
+#include "article_workstation.h"
 #include "documents/article/article_doc.h"
-#include "documents/article/article_markers.h"
 #include "documents/article/article_view.h"
 #include "documents/figure/figure_commands.h"
-#include "documents/figure/figure_discs.h"
 #include "documents/figure/figure_frame.h"
 #include "documents/figure/figure_template.h"
 #include "documents/figure/figure_view_raster.h"
@@ -29,15 +25,11 @@
 #include "documents/figure/raster_library.h"
 #include "figure_file_writer.h"
 #include "figure_source.h"
-#include "platform/dos_path.h"
 #include "platform/ini_file.h"
-#include "platform/machine.h"
 #include "platform/messages.h"
-#include "platform/module_table.h"
 #include "platform/string_table.h"
 #include "shared/app_paths.h"
 #include "shared/dialog_style.h"
-#include "shared/shell_link.h"
 #include "shot_support.h"
 
 namespace {
@@ -45,42 +37,6 @@ namespace {
 constexpr int kSettleMs = 1200;
 // The sample drawing drawn three and a half times larger with one-pixel lines: 3360 by 2100.
 constexpr double kThinScale = 3.5;
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-class FolderFigureDiscs : public FigureDiscs {
-public:
-    int EnsureDiscFor(uint8_t) override { return 1; }
-    int EnsureDisc(uint8_t) override { return 1; }
-    QString FigureRoot() override { return QStringLiteral("C:\\FIG"); }
-};
-
-class FolderDiscs : public ArticleDiscs {
-public:
-    int EnsureProductDisc(uint8_t) override { return kDiscPresent; }
-    bool IsDataAvailable(uint8_t) override { return true; }
-    QString TextPath() override { return QStringLiteral("C:\\TEXT"); }
-    int EnsureDisc(uint8_t) override { return kDiscPresent; }
-};
-
-class StandInShell : public ShellLink {
-public:
-    explicit StandInShell(QMainWindow& main) : main_(main) { SetShell(this); }
-    ~StandInShell() override { SetShell(nullptr); }
-    QWidget* FrameWindow() override { return &main_; }
-    void EnableToolbar(int) override {}
-    void ShowOwnedPopups(bool) override {}
-    void PostFrameCommand(unsigned) override {}
-    void SetHelpContext(uint32_t) override {}
-    void ShowHelp() override {}
-
-private:
-    QMainWindow& main_;
-};
 
 // The cylinder-head sample drawing, larger and with every line one pixel wide.
 std::optional<samplekit::Figure> ThinDrawing() {
@@ -148,9 +104,8 @@ QImage EnhancementStates(CFigureView_Raster& raster) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    if (!home.isValid()) return 2;
-    qputenv("ZOV_HOME", home.path().toLocal8Bit());
+    workstation::Installation installation;
+    if (!installation.valid()) return 2;
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("out"), QStringLiteral("picture file"), QStringLiteral("file")});
@@ -160,29 +115,20 @@ int main(int argc, char** argv) {
     const QString mode = parser.value(QStringLiteral("mode"));
     ApplyDialogStyle();
 
-    const QString root = home.path();
-    WriteFile(root + "/machine.ini", "[Drives]\r\nC=c\r\n");
-    for (const char* folder : {"/c/ZOV", "/c/WORK", "/c/HOST", "/c/TEXT", "/c/FIG", "/c/WINDOWS"})
-        QDir().mkpath(root + folder);
-    WriteFile(root + "/c/ZOV/WBTRCALL.DLL", "library");
-    WriteFile(root + "/c/ZOV/GEAR16PW.DLL", "library");
+    const QString root = installation.root();
+    if (!installation.LayOut({"/c/FIG"}) || !workstation::WriteFile(root + "/c/ZOV/GEAR16PW.DLL", "library"))
+        return 2;
     QFile::copy(QStringLiteral(ZOV_BIN_DIR "/RVKRES.DLL"), root + "/c/ZOV/RVKRES.DLL");
-    platform::Machine::reload();
-    platform::SetCurrentDirectory("C:\\");
-    platform::SetProgramDirectory("C:\\ZOV");
-    SetWorkstationDirectory("C:\\WORK");
-    SetHostDirectory("C:\\HOST");
+    if (!installation.Start()) return 2;
     SetProductLibrary(platform::ResourceLibrary::Load(QStringLiteral("C:\\ZOV\\RVKRES.DLL")));
-    CBtrieveApi api;
-    SetBtrieveApi(&api);
     CRasterLibrary raster;
-    if (api.Load(QString(), QString()) != 0 || raster.Load(QString()) != -1) return 2;
-    GetArticleMarkers();
+    if (raster.Load(QString()) != -1) return 2;
 
     const auto thin = ThinDrawing();
     QString error;
     const QByteArray figureBytes = thin ? samplekit::FigureFileBytes(*thin, &error) : QByteArray();
-    if (figureBytes.isEmpty() || !WriteFile(root + "/c/FIG/1/0/THIN01.VY4", figureBytes)) return 2;
+    if (figureBytes.isEmpty() || !workstation::WriteFile(root + "/c/FIG/1/0/THIN01.VY4", figureBytes))
+        return 2;
     ArticleBuilder article;
     article.AddLine("CYLINDER HEAD - REMOVAL", kHeadingLine);
     article.AddLines(3, "  Remove the parts in the order shown. ");
@@ -198,8 +144,8 @@ int main(int argc, char** argv) {
     main.setMenuBar(new QMenuBar(&main));
     main.menuBar()->addMenu(QStringLiteral("&File"));
     main.setWindowTitle(QStringLiteral("Article"));
-    StandInShell shell(main);
-    CArticleDoc document(QStringLiteral("HBR00001.VY2"), std::make_unique<FolderDiscs>());
+    workstation::StandInShell shell(main);
+    CArticleDoc document(QStringLiteral("HBR00001.VY2"), std::make_unique<workstation::FolderDiscs>());
     if (document.OpenState() != kArticleOpen) return 2;
     auto* view = new CArticleView(&document, &main);
     main.setCentralWidget(view);
@@ -207,7 +153,7 @@ int main(int argc, char** argv) {
     main.show();
     document.UpdateAllViews();
 
-    CFigureTemplate figures(raster, [] { return std::make_unique<FolderFigureDiscs>(); });
+    CFigureTemplate figures(raster, [] { return std::make_unique<workstation::FolderFigureDiscs>(); });
     SetFigureTemplate(&figures);
     const QString shared = GetSharedIniPath();
     platform::WriteProfileString(shared, "Figure Window", "FigureWindowLeft", "300");
@@ -263,9 +209,6 @@ int main(int argc, char** argv) {
     }
     SetFigureTemplate(nullptr);
     delete frame;
-    FreeArticleMarkers();
-    api.Unload();
-    SetBtrieveApi(nullptr);
     SetProductLibrary(nullptr);
     return saved ? 0 : 1;
 }

@@ -5,11 +5,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QListWidget>
 #include <QScreen>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -35,19 +32,14 @@ namespace {
 constexpr int kFrameSettleMs = 500;
 constexpr int kSettleMs = 1500;
 
-void WriteText(const QString& path, const QByteArray& text) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(text);
-}
-
 void MakeInstallation(const QString& home) {
-    WriteText(home + "/machine.ini", "[Drives]\r\nC=c\r\nD=d\r\n[Drive Types]\r\nD=cdrom\r\n");
+    shots::WriteText(home + "/machine.ini", "[Drives]\r\nC=c\r\nD=d\r\n[Drive Types]\r\nD=cdrom\r\n");
     for (const char* dir : {"c/ZOV/DATA", "c/ZOV/HOST", "c/WINDOWS", "d/TEXT"})
         QDir().mkpath(home + "/" + dir);
-    WriteText(home + "/c/ZOV/HOST/usage.fle", QByteArray(64, '\0'));
-    WriteText(home + "/c/ZOV/HOST/users.fle",
-              "[1]\r\nname=Front desk\r\n[2]\r\nname=Service bay two\r\n[4]\r\nname=Parts counter\r\n");
+    shots::WriteText(home + "/c/ZOV/HOST/usage.fle", QByteArray(64, '\0'));
+    shots::WriteText(
+        home + "/c/ZOV/HOST/users.fle",
+        "[1]\r\nname=Front desk\r\n[2]\r\nname=Service bay two\r\n[4]\r\nname=Parts counter\r\n");
     platform::Machine::reload();
     platform::WriteProfileString("DIZIZIRU.INI", "Varokin for Windows", "HostPath", "C:\\ZOV\\HOST");
     SetCurrentProductId(kViewerProductId);
@@ -68,9 +60,8 @@ DiscLibHandle MakeDiscLibrary() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
+    shots::FreshHome home;
     if (!home.isValid()) return 2;
-    qputenv("ZOV_HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
 
     QCommandLineParser parser;
@@ -132,16 +123,13 @@ int main(int argc, char** argv) {
         copy->SetPercent(66);
         dialog = std::move(copy);
     }
-    QTimer::singleShot(kFrameSettleMs, [&] {
-        dialog->show();
-        afterShow();
-    });
-    QTimer::singleShot(kSettleMs, [&] {
-        const bool saved = shots::SaveScreen(out);
-        if (!saved) std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
-        app.exit(saved ? 0 : 1);
-    });
-    const int result = app.exec();
+    const int result = shots::ShowThenSave(
+        kFrameSettleMs,
+        [&] {
+            dialog->show();
+            afterShow();
+        },
+        kSettleMs, out);
     dialog.reset();
     DiscLibDestroy(library);
     CloseUsageFile();

@@ -5,7 +5,6 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -70,16 +69,13 @@ int main(int argc, char** argv) {
         removal->SetPercent(kGaugePercent);
         dialog = std::move(removal);
     }
-    QTimer::singleShot(kFrameSettleMs, [&] {
-        dialog->show();
-        dialog->move(caller.geometry().center() - dialog->rect().center());
-    });
-    QTimer::singleShot(kSettleMs, [&] {
-        const bool saved = shots::SaveScreen(out);
-        if (!saved) std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
-        app.exit(saved ? 0 : 1);
-    });
-    const int result = app.exec();
+    const int result = shots::ShowThenSave(
+        kFrameSettleMs,
+        [&] {
+            dialog->show();
+            dialog->move(caller.geometry().center() - dialog->rect().center());
+        },
+        kSettleMs, out);
     dialog.reset();
     SetProductLibrary(nullptr);
     return result;
