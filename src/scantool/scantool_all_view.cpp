@@ -34,9 +34,7 @@ CScantoolAllView::CScantoolAllView(CScantoolInterface* link, const QRect& fitRec
     ui_->setupUi(this);
     list_->SetControl(kValueList, this);
     list_->SetIniSource(QStringLiteral("Sensor Value List"), GetZovIniPath());
-    SetControlOwner(this);
-    ConnectCommonControls();
-    InitDialog();
+    StartDialog();
 }
 
 CScantoolAllView::~CScantoolAllView() = default;

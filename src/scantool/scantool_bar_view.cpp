@@ -24,10 +24,7 @@ CScantoolBarView::CScantoolBarView(CScantoolInterface* link, const QRect& fitRec
     : CScantoolChartView(link, fitRect, parent, kTemplateId, CScantoolInterface::kBarChart),
       ui_(std::make_unique<Ui::CScantoolBarView>()) {
     ui_->setupUi(this);
-    SetControlOwner(this);
-    ConnectCommonControls();
-    ConnectSlotControls();
-    InitDialog();
+    StartSlotDialog();
 }
 
 CScantoolBarView::~CScantoolBarView() = default;

@@ -20,10 +20,7 @@ CScantoolLineView::CScantoolLineView(CScantoolInterface* link, const QRect& fitR
     : CScantoolChartView(link, fitRect, parent, kTemplateId, CScantoolInterface::kLineChart),
       ui_(std::make_unique<Ui::CScantoolLineView>()) {
     ui_->setupUi(this);
-    SetControlOwner(this);
-    ConnectCommonControls();
-    ConnectSlotControls();
-    InitDialog();
+    StartSlotDialog();
 }
 
 CScantoolLineView::~CScantoolLineView() = default;

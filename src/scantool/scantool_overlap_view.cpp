@@ -27,10 +27,7 @@ CScantoolOverlapView::CScantoolOverlapView(CScantoolInterface* link, const QRect
     : CScantoolChartView(link, fitRect, parent, kTemplateId, CScantoolInterface::kOverlapChart),
       ui_(std::make_unique<Ui::CScantoolOverlapView>()) {
     ui_->setupUi(this);
-    SetControlOwner(this);
-    ConnectCommonControls();
-    ConnectSlotControls();
-    InitDialog();
+    StartSlotDialog();
 }
 
 CScantoolOverlapView::~CScantoolOverlapView() = default;

@@ -17,10 +17,7 @@ CScantoolSelectedView::CScantoolSelectedView(CScantoolInterface* link, const QRe
     : CScantoolSlotView(link, fitRect, parent, kTemplateId, CScantoolInterface::kTableSelected, kSlots),
       ui_(std::make_unique<Ui::CScantoolSelectedView>()) {
     ui_->setupUi(this);
-    SetControlOwner(this);
-    ConnectCommonControls();
-    ConnectSlotControls();
-    InitDialog();
+    StartSlotDialog();
 }
 
 CScantoolSelectedView::~CScantoolSelectedView() = default;

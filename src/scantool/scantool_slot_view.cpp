@@ -12,6 +12,13 @@ CScantoolSlotView::CScantoolSlotView(CScantoolInterface* link, const QRect& fitR
                                      int templateId, int mode, int slotCount)
     : CScantoolView(link, fitRect, parent, templateId, mode), slotCount_(slotCount) {}
 
+void CScantoolSlotView::StartSlotDialog() {
+    SetControlOwner(this);
+    ConnectCommonControls();
+    ConnectSlotControls();
+    InitDialog();
+}
+
 void CScantoolSlotView::ConnectSlotControls() {
     for (int k = 0; k < slotCount_; ++k) {
         if (QComboBox* combo = Combo(k))

@@ -18,7 +18,6 @@ public:
     static constexpr int kSlotCombos[] = {295, 279, 280, 281, 296, 282, 283, 284};
     static constexpr int kSlotValues[] = {1008, 1009, 1011, 1012, 1013, 1014, 1015, 1016};
 
-    int SlotCount() const { return slotCount_; }
     QComboBox* Combo(int slot) const;
     QLabel* ValueField(int slot) const;
     QString ValueText(int slot) const { return values_.at(size_t(slot)); }
@@ -36,8 +35,8 @@ public:
 protected:
     CScantoolSlotView(CScantoolInterface* link, const QRect& fitRect, QWidget* parent, int templateId,
                       int mode, int slotCount);
-    // Wires the combos; derived constructors call it after setupUi.
-    void ConnectSlotControls();
+    // Derived constructors call it after setupUi: as StartDialog, with the combos wired as well.
+    void StartSlotDialog();
     void SetValueText(int slot, const QString& text) { values_.at(size_t(slot)) = text; }
 
     void OpenInRealTime() override;
@@ -48,6 +47,8 @@ protected:
     void OnFrameStep() override;
 
 private:
+    void ConnectSlotControls();
+
     int slotCount_;
     std::array<QString, 8> values_;
 };

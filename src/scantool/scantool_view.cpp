@@ -32,6 +32,12 @@ CScantoolView::CScantoolView(CScantoolInterface* link, const QRect& fitRect, QWi
 
 CScantoolView::~CScantoolView() = default;
 
+void CScantoolView::StartDialog() {
+    SetControlOwner(this);
+    ConnectCommonControls();
+    InitDialog();
+}
+
 void CScantoolView::ConnectCommonControls() {
     const std::pair<int, void (CScantoolView::*)()> buttons[] = {
         {kRealTimeButton, &CScantoolView::OnRealTime},

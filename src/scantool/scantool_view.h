@@ -54,7 +54,6 @@ public:
     ~CScantoolView() override;
 
     CScantoolInterface* Interface() const { return link_; }
-    int ViewMode() const { return mode_; }
     int FrameCount() const { return frameCount_; }
     void SetFrameCount(int count) { frameCount_ = count; }
     bool TimerRunning() const { return timer_.isActive(); }
@@ -93,7 +92,9 @@ public:
 
 protected:
     CScantoolView(CScantoolInterface* link, const QRect& fitRect, QWidget* parent, int templateId, int mode);
-    // Wires the common controls; derived constructors call it after setupUi.
+    // Derived constructors call it after setupUi: the view owns its controls, the common ones are
+    // wired and the dialog starts.
+    void StartDialog();
     void ConnectCommonControls();
 
     bool OnInitDialog() override;
@@ -120,7 +121,6 @@ protected:
     virtual const char* SourceName() const = 0;
 
     const QFont& ViewFont() const { return font_; }
-    bool FirstTickPending() const { return firstTick_; }
 
 private:
     void StartTimer(int milliseconds);
