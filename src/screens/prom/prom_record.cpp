@@ -5,61 +5,42 @@
 #include <initializer_list>
 
 #include "data/text_trim.h"
-#include "platform/code_page.h"
+#include "screens/prom/record_field.h"
 
 namespace {
 
-// One fixed-width field of the record.
-struct Field {
-    int offset;
-    int width;
-};
-
-constexpr Field kPromKey{0, 8};
-constexpr Field kEcmNumber{8, 8};
-constexpr Field kBroadcastCode{20, 4};
-constexpr Field kPromNumber{32, 8};
-constexpr Field kExternalId{40, 8};
-constexpr Field kScanToolId{48, 4};
-constexpr Field kCalibrationDate{52, 6};
+constexpr RecordField kPromKey{0, 8};
+constexpr RecordField kEcmNumber{8, 8};
+constexpr RecordField kBroadcastCode{20, 4};
+constexpr RecordField kPromNumber{32, 8};
+constexpr RecordField kExternalId{40, 8};
+constexpr RecordField kScanToolId{48, 4};
+constexpr RecordField kCalibrationDate{52, 6};
 constexpr int kReleaseStatusAt = 58;
-constexpr Field kReleaseComments{59, 40};
+constexpr RecordField kReleaseComments{59, 40};
 constexpr int kSuccessorFlagAt = 99;
-constexpr Field kSuccessorKey{100, 8};
+constexpr RecordField kSuccessorKey{100, 8};
 constexpr int kVehicleTypeAt = 108;
-constexpr Field kDivisions{109, 15};
-constexpr Field kBodyCodes{124, 107};
-constexpr Field kEngineRpo{234, 4};
+constexpr RecordField kDivisions{109, 15};
+constexpr RecordField kBodyCodes{124, 107};
+constexpr RecordField kEngineRpo{234, 4};
 constexpr int kTransmissionAt = 238;
-constexpr Field kTransmissions{239, 14};
-constexpr Field kEmissionMarket{253, 3};
-constexpr Field kEmissions{256, 14};
-constexpr Field kAxleRatios{270, 24};
-constexpr Field kTires{294, 14};
-constexpr Field kSpecials{309, 14};
-constexpr Field kComment1{323, 75};
-constexpr Field kComment2{398, 75};
-
-// The field's bytes up to its first NUL; what lies beyond the buffer reads as nothing.
-QByteArray Bytes(QByteArrayView raw, Field field) {
-    if (field.offset >= raw.size()) return {};
-    QByteArrayView view =
-        raw.sliced(field.offset, std::min<qsizetype>(field.width, raw.size() - field.offset));
-    const qsizetype nul = view.indexOf('\0');
-    return (nul < 0 ? view : view.first(nul)).toByteArray();
-}
-
-QString Text(QByteArrayView raw, Field field) {
-    return platform::FromCp1252(Bytes(raw, field));
-}
+constexpr RecordField kTransmissions{239, 14};
+constexpr RecordField kEmissionMarket{253, 3};
+constexpr RecordField kEmissions{256, 14};
+constexpr RecordField kAxleRatios{270, 24};
+constexpr RecordField kTires{294, 14};
+constexpr RecordField kSpecials{309, 14};
+constexpr RecordField kComment1{323, 75};
+constexpr RecordField kComment2{398, 75};
 
 char ByteAt(QByteArrayView raw, int offset) {
     return offset < raw.size() ? raw[offset] : '\0';
 }
 
-QStringList List(QByteArrayView raw, Field field) {
+QStringList List(QByteArrayView raw, RecordField field) {
     QStringList list;
-    SplitCommaList(Text(raw, field), list);
+    SplitCommaList(FieldText(raw, field), list);
     return list;
 }
 
@@ -69,32 +50,30 @@ bool IsOneOf(const QByteArray& value, std::initializer_list<const char*> texts) 
     return false;
 }
 
+struct CodeValue {
+    char code;
+    uint16_t value;
+};
+
+// The value that a one-letter code of the record stands for; `otherwise` for any other letter.
+uint16_t ValueOfCode(char code, std::initializer_list<CodeValue> table, uint16_t otherwise) {
+    for (const CodeValue& entry : table)
+        if (entry.code == code) return entry.value;
+    return otherwise;
+}
+
 uint16_t ReleaseStatusOf(char code) {
-    switch (code) {
-        case 'D':
-            return kReleaseDesignLevel;
-        case 'F':
-            return kReleaseFieldFix;
-        case 'P':
-            return kReleaseInitial;
-        case 'S':
-            return kReleaseSupersession;
-        default:
-            return kReleaseUnknown;
-    }
+    return ValueOfCode(code,
+                       {{'D', kReleaseDesignLevel},
+                        {'F', kReleaseFieldFix},
+                        {'P', kReleaseInitial},
+                        {'S', kReleaseSupersession}},
+                       kReleaseUnknown);
 }
 
 uint16_t VehicleTypeOf(char code) {
-    switch (code) {
-        case 'C':
-            return kVehicleCar;
-        case 'T':
-            return kVehicleTruck;
-        case '*':
-            return kVehicleCarAndTruck;
-        default:
-            return kVehicleUnknown;
-    }
+    return ValueOfCode(code, {{'C', kVehicleCar}, {'T', kVehicleTruck}, {'*', kVehicleCarAndTruck}},
+                       kVehicleUnknown);
 }
 
 }  // namespace
@@ -128,16 +107,16 @@ QString FormatCalibrationDate(const QString& date) {
 }
 
 void ParsePromRecord(QByteArrayView raw, CPromRecord& record) {
-    record.PromKey = Bytes(raw, kPromKey);
-    record.SuccessorKey = Bytes(raw, kSuccessorKey);
+    record.PromKey = FieldBytes(raw, kPromKey);
+    record.SuccessorKey = FieldBytes(raw, kSuccessorKey);
     record.YearRef = YearRefOfCode(ByteAt(raw, kPromKey.offset));
     record.ModelYear = record.YearRef == kNoYear ? QStringLiteral("0000") : YearOfRef(record.YearRef);
-    record.BroadcastCode = Text(raw, kBroadcastCode);
-    record.ExternalId = Text(raw, kExternalId);
-    record.ScanToolId = Text(raw, kScanToolId);
-    record.PromNumber = Text(raw, kPromNumber);
-    record.CalibrationDate = Text(raw, kCalibrationDate);
-    record.EcmNumber = Text(raw, kEcmNumber);
+    record.BroadcastCode = FieldText(raw, kBroadcastCode);
+    record.ExternalId = FieldText(raw, kExternalId);
+    record.ScanToolId = FieldText(raw, kScanToolId);
+    record.PromNumber = FieldText(raw, kPromNumber);
+    record.CalibrationDate = FieldText(raw, kCalibrationDate);
+    record.EcmNumber = FieldText(raw, kEcmNumber);
     record.HasSuccessor = ByteAt(raw, kSuccessorFlagAt) == 'T';
 
     const char transmission = ByteAt(raw, kTransmissionAt);
@@ -155,15 +134,15 @@ void ParsePromRecord(QByteArrayView raw, CPromRecord& record) {
 
     record.BodyCodes = List(raw, kBodyCodes);
     record.Divisions = List(raw, kDivisions);
-    record.EngineRpo = Text(raw, kEngineRpo);
+    record.EngineRpo = FieldText(raw, kEngineRpo);
     record.Emissions = List(raw, kEmissions);
     record.Transmissions = List(raw, kTransmissions);
     record.AxleRatios = List(raw, kAxleRatios);
     record.Tires = List(raw, kTires);
     record.Specials = List(raw, kSpecials);
-    record.CommentLines = QStringList{Text(raw, kComment1), Text(raw, kComment2)};
+    record.CommentLines = QStringList{FieldText(raw, kComment1), FieldText(raw, kComment2)};
 
-    QString comments = Text(raw, kReleaseComments);
+    QString comments = FieldText(raw, kReleaseComments);
     TrimLeadingBlanks(comments);
     record.ReleaseComments = comments.isEmpty() ? QStringLiteral("None") : comments;
     record.ReleaseStatus = ReleaseStatusOf(ByteAt(raw, kReleaseStatusAt));

@@ -9,6 +9,7 @@
 #include "platform/code_page.h"
 #include "platform/record_status.h"
 #include "screens/prom/prom_files.h"
+#include "screens/prom/record_field.h"
 #include "shared/error_report.h"
 
 namespace {
@@ -19,17 +20,13 @@ constexpr uint32_t kNoPromForExternalId = 5;
 constexpr uint32_t kNoPromForScanToolId = 6;
 constexpr uint32_t kNoPromForVehicle = 7;
 
-struct Field {
-    int offset;
-    int width;
-};
-constexpr Field kYear{0, 4};
-constexpr Field kMake{4, 24};
-constexpr Field kModel{28, 24};
-constexpr Field kEngine{52, 3};
-constexpr Field kScanTool{55, 4};
-constexpr Field kBroadcast{59, 4};
-constexpr Field kExternal{63, 4};
+constexpr RecordField kYear{0, 4};
+constexpr RecordField kMake{4, 24};
+constexpr RecordField kModel{28, 24};
+constexpr RecordField kEngine{52, 3};
+constexpr RecordField kScanTool{55, 4};
+constexpr RecordField kBroadcast{59, 4};
+constexpr RecordField kExternal{63, 4};
 constexpr int kRecordNumberAt = 67;
 
 enum KeyNumber : int8_t { kKeyExternalId = 0, kKeyScanTool = 1, kKeyVehicle = 2 };
@@ -41,15 +38,12 @@ QByteArray Bytes(const QString& text) {
     return platform::ToCp1252(text);
 }
 
-// Equal character by character over the width, ending at a NUL of both.
-bool FieldEquals(const Record& record, Field field, const QByteArray& value) {
-    for (int i = 0; i < field.width; ++i) {
-        const char a = char(record[size_t(field.offset + i)]);
-        const char b = i < value.size() ? value[i] : '\0';
-        if (a != b) return false;
-        if (a == '\0') return true;
-    }
-    return true;
+QByteArrayView View(const Record& record) {
+    return {reinterpret_cast<const char*>(record.data()), qsizetype(record.size())};
+}
+
+bool Equals(const Record& record, RecordField field, const QByteArray& value) {
+    return FieldEquals(View(record), field, value);
 }
 
 // Appends a value to the key at its segment's place, NUL-padded to the width.
@@ -111,12 +105,11 @@ bool Ended(int16_t status) {
 struct Vehicle {
     QByteArray year, make, model, engine;
     bool matches(const Record& record) const {
-        return FieldEquals(record, kMake, make) && FieldEquals(record, kModel, model) &&
-               (engine.isEmpty() || FieldEquals(record, kEngine, engine));
+        return Equals(record, kMake, make) && Equals(record, kModel, model) &&
+               (engine.isEmpty() || Equals(record, kEngine, engine));
     }
     bool sameVehicle(const Record& record) const {
-        return FieldEquals(record, kYear, year) && FieldEquals(record, kMake, make) &&
-               FieldEquals(record, kModel, model);
+        return Equals(record, kYear, year) && Equals(record, kMake, make) && Equals(record, kModel, model);
     }
 };
 
@@ -149,9 +142,8 @@ bool FindPromsByExternalId(const QString& externalIdPart, const QString& broadca
     PutSegment(key, at, broadcast, kBroadcast.width);
     PutSegment(key, at, external, kExternal.width);
     file.call(platform::kOpGetEqual, key, kKeyExternalId);
-    while (file.status() == platform::kStatusOk && FieldEquals(file.record(), kYear, vehicle.year) &&
-           FieldEquals(file.record(), kBroadcast, broadcast) &&
-           FieldEquals(file.record(), kExternal, external)) {
+    while (file.status() == platform::kStatusOk && Equals(file.record(), kYear, vehicle.year) &&
+           Equals(file.record(), kBroadcast, broadcast) && Equals(file.record(), kExternal, external)) {
         if (vehicle.matches(file.record())) {
             numbers.push_back(RecordNumberOf(file.record()));
             return true;
@@ -175,8 +167,8 @@ bool FindPromsByScanToolId(const QString& scanToolId, const QString& year, const
     PutSegment(key, at, QByteArray(), kEngine.width);
     const size_t before = numbers.size();
     file.call(platform::kOpGetGreaterOrEqual, key, kKeyScanTool);
-    while (file.status() == platform::kStatusOk && FieldEquals(file.record(), kYear, vehicle.year) &&
-           FieldEquals(file.record(), kScanTool, scanTool)) {
+    while (file.status() == platform::kStatusOk && Equals(file.record(), kYear, vehicle.year) &&
+           Equals(file.record(), kScanTool, scanTool)) {
         if (vehicle.matches(file.record())) numbers.push_back(RecordNumberOf(file.record()));
         file.call(platform::kOpGetNext, key, kKeyScanTool);
     }
@@ -208,10 +200,7 @@ bool ListPromEngines(const QString& year, const QString& make, const QString& mo
     const qsizetype before = engines.size();
     file.call(platform::kOpGetGreaterOrEqual, key, kKeyVehicle);
     while (file.status() == platform::kStatusOk && vehicle.sameVehicle(file.record())) {
-        const Record& record = file.record();
-        QByteArray engine(reinterpret_cast<const char*>(record.data()) + kEngine.offset, kEngine.width);
-        if (const qsizetype nul = engine.indexOf('\0'); nul >= 0) engine.truncate(nul);
-        engines.append(platform::FromCp1252(engine));
+        engines.append(FieldText(View(file.record()), kEngine));
         // Get Greater on the key as the last read returned it passes the other records of this engine.
         file.call(platform::kOpGetGreater, key, kKeyVehicle);
     }

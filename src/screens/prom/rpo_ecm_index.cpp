@@ -2,6 +2,7 @@
 
 #include "platform/code_page.h"
 #include "screens/prom/prom_files.h"
+#include "screens/prom/record_field.h"
 
 namespace {
 
@@ -25,18 +26,6 @@ bool OpenYearFile(prom_files::FlatFile& file, const QString& year, const char* s
     if (file.open(path, &cause)) return true;
     prom_files::ReportFileFault(cause, path);
     return false;
-}
-
-// Text up to its width or its first NUL.
-QByteArray Field(const QByteArray& record, int offset, int width) {
-    QByteArray field = record.mid(offset, width);
-    const qsizetype nul = field.indexOf('\0');
-    return nul < 0 ? field : field.left(nul);
-}
-
-// Codes compare character by character over the width, ending at a NUL of both.
-bool SameCode(const QByteArray& record, const QByteArray& code, int width) {
-    return Field(record, 0, width) == Field(code, 0, width);
 }
 
 // Reads every whole record of the file, in order, until visit returns false. A fault is
@@ -83,8 +72,8 @@ bool LookupRpo(CRpoRecord& record, const QString& code) {
     const QByteArray wanted = platform::ToCp1252(code);
     bool found = false;
     Walk(g_rpoFile, kRpoRecordLength, [&](const QByteArray& raw) {
-        if (!SameCode(raw, wanted, kRpoCodeWidth)) return true;
-        record.description = platform::FromCp1252(Field(raw, kRpoCodeWidth, kRpoTextWidth));
+        if (!FieldEquals(raw, {0, kRpoCodeWidth}, wanted)) return true;
+        record.description = FieldText(raw, {kRpoCodeWidth, kRpoTextWidth});
         found = true;
         return false;
     });
@@ -98,9 +87,10 @@ bool ReadEcmRecord(CEcmEntry& entry, const QString& ecmNumber) {
     QStringList lines;
     bool matched = false;
     const bool read = Walk(g_ecmFile, kEcmRecordLength, [&](const QByteArray& raw) {
-        if (!SameCode(raw, wanted, kEcmNumberWidth)) return !matched;  // the entry's lines are adjacent
+        if (!FieldEquals(raw, {0, kEcmNumberWidth}, wanted))
+            return !matched;  // the entry's lines are adjacent
         matched = true;
-        const QString text = platform::FromCp1252(Field(raw, kEcmTextAt, kEcmTextWidth));
+        const QString text = FieldText(raw, {kEcmTextAt, kEcmTextWidth});
         if (raw.mid(kEcmLineAt, 2) == kDescriptionLine)
             description = text;
         else
