@@ -21,6 +21,7 @@
 #include "platform/machine.h"
 #include "platform/message_box.h"
 #include "platform/string_table.h"
+#include "screen_helpers.h"
 #include "shared/app_paths.h"
 #include "test_support.h"
 
@@ -126,16 +127,7 @@ protected:
     // Runs a handler on the next modal dialog once it is up (the test's scripted answer). A handler
     // that has not run when the test ends is dropped with the fixture.
     void OnNextDialog(std::function<void(QDialog*)> handler) {
-        auto* poll = new QTimer(&pollers_);
-        poll->setInterval(10);
-        QObject::connect(poll, &QTimer::timeout, [poll, handler] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible()) return;
-            poll->stop();
-            poll->deleteLater();
-            handler(dialog);
-        });
-        poll->start();
+        screen_helpers::OnNextDialog(handler, &pollers_);
     }
 
 private:

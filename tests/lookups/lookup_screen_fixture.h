@@ -10,35 +10,14 @@
 #include <functional>
 
 #include "lookup_fixture.h"
+#include "recording_frame.h"
+#include "screen_helpers.h"
 #include "shared/screen_scaler.h"
-#include "shared/shell_link.h"
 #include "test_support.h"
 
 namespace lookup_test {
 
-class FakeShell : public ShellLink {
-public:
-    FakeShell() { SetShell(this); }
-    ~FakeShell() override { SetShell(nullptr); }
-
-    QWidget* FrameWindow() override { return &window; }
-    void EnableToolbar(int mode) override { toolbarModes << mode; }
-    void ShowOwnedPopups(bool) override {}
-    void PostFrameCommand(unsigned command) override { commands << command; }
-    void SetHelpContext(uint32_t context) override { helpContext = context; }
-    void ShowHelp() override {}
-    int GetViewedTitleCount() override { return int(viewed.size()); }
-    int GetViewedTitle(int position) override { return viewed.value(position, -1); }
-    void ClearViewedTitles() override { viewed.clear(); }
-    void SetPendingTitleIndex(int16_t index) override { pendingTitle = index; }
-
-    QWidget window;
-    QList<int> toolbarModes;
-    QList<unsigned> commands;
-    uint32_t helpContext = 0;
-    QList<int> viewed;
-    int pendingTitle = -2;
-};
+using FakeShell = RecordingFrame<>;
 
 class LookupScreenTest : public LookupTest {
 protected:
@@ -54,12 +33,6 @@ protected:
         LookupTest::TearDown();
     }
 
-    static QStringList Rows(const QListWidget* list) {
-        QStringList rows;
-        for (int i = 0; i < list->count(); ++i)
-            rows << list->item(i)->text();
-        return rows;
-    }
     static void ClickRow(QListWidget* list, int row) {
         ASSERT_LT(row, list->count());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -75,18 +48,7 @@ protected:
     FakeShell shell;
 };
 
-// Runs a handler on the next modal dialog once it is up.
-inline void OnNextDialog(std::function<void(QDialog*)> handler) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, handler] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        handler(dialog);
-    });
-    poll->start();
-}
+using screen_helpers::OnNextDialog;
+using screen_helpers::Rows;
 
 }  // namespace lookup_test

@@ -5,13 +5,9 @@
 
 #include <QApplication>
 #include <QScrollBar>
-#include <cstring>
 #include <memory>
 
-#include "article_fixture.h"
-#include "data/navigation_state.h"
-#include "data/vehicle_database.h"
-#include "data/vehicle_lists.h"
+#include "article_titles_fixture.h"
 #include "documents/article/article_doc.h"
 #include "documents/article/article_locator.h"
 #include "documents/article/article_markers.h"
@@ -19,14 +15,10 @@
 #include "documents/article/article_tool_bar.h"
 #include "documents/article/article_view.h"
 
-class ArticleViewFixture : public ArticleFixture {
+class ArticleViewFixture : public ArticleTitlesFixture {
 protected:
-    static constexpr int kIndexRecordLength = 64;
-
     void SetUp() override {
-        ArticleFixture::SetUp();
-        SetVehicleDataDir("C:\\DATA");
-        SetCurrentArticleIndex(0);
+        ArticleTitlesFixture::SetUp();
         FreeArticleMarkers();
         GetArticleMarkers();
     }
@@ -34,29 +26,8 @@ protected:
         view.reset();
         bar.reset();
         document.reset();
-        g_pArticleList.clear();
-        g_navigationState.titleCount = 0;
         FreeArticleMarkers();
-        ArticleFixture::TearDown();
-    }
-
-    static QString FileName(int index) { return QStringLiteral("ART%1.A").arg(index); }
-
-    void SetTitles(const QStringList& titles) {
-        g_pArticleList.clear();
-        QByteArray index;
-        for (int i = 0; i < titles.size(); ++i) {
-            ArticleTitleEntry entry;
-            const QByteArray title = titles[i].toLatin1();
-            std::memcpy(entry.title.data(), title.constData(),
-                        size_t(qMin<qsizetype>(title.size(), kArticleTitleLength)));
-            entry.articleNumber = uint32_t(i + 1);
-            g_pArticleList.push_back(entry);
-            index += FileName(i).toLatin1().leftJustified(kIndexRecordLength, '\0');
-        }
-        g_navigationState.titleCount = uint16_t(titles.size());
-        g_navigationState.listMode = kListArticles;
-        ASSERT_TRUE(testing_support::WriteFile(home + "/c/DATA/INDEX3A.IDX", index));
+        ArticleTitlesFixture::TearDown();
     }
 
     // Opens entry `index` of the title list (or a single article) in a view whose rows area is

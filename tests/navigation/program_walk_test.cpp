@@ -10,11 +10,11 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 #include <memory>
 
 #include "test_support.h"
+#include "x_display.h"
 
 namespace {
 
@@ -30,19 +30,6 @@ constexpr int kStatusBarRows = 48;
 const QString kTitle = QStringLiteral("Varokin for Windows");
 const QString kFirstArticle = QStringLiteral("HBR10041");
 
-QString Tool(const char* name) {
-    return QStandardPaths::findExecutable(QString::fromLatin1(name));
-}
-
-void Stop(QProcess& process) {
-    if (process.state() == QProcess::NotRunning) return;
-    process.terminate();
-    if (!process.waitForFinished(3000)) {
-        process.kill();
-        process.waitForFinished(3000);
-    }
-}
-
 bool RunTool(const QString& program, const QStringList& arguments, const QProcessEnvironment& env = {}) {
     QProcess process;
     if (!env.isEmpty()) process.setProcessEnvironment(env);
@@ -54,8 +41,8 @@ bool RunTool(const QString& program, const QStringList& arguments, const QProces
 class ProgramWalkTest : public testing::Test {
 protected:
     void SetUp() override {
-        for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop"})
-            if (Tool(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+        if (const QString tool = x_display::MissingTool(); !tool.isEmpty())
+            GTEST_SKIP() << tool.toStdString() << " is not installed";
         home_ = testing_support::Home() + QStringLiteral("/walk");
         QDir(home_).removeRecursively();
         const QString bin = QStringLiteral(ZOV_BIN_DIR);
@@ -63,64 +50,20 @@ protected:
         ASSERT_TRUE(
             RunTool(bin + QStringLiteral("/zov-install"),
                     {QStringLiteral("--home"), home_, home_ + "/discs/DISC1", home_ + "/discs/DISC2"}));
-        StartDisplay();
+        QProcessEnvironment home;
+        home.insert(QStringLiteral("ZOV_HOME"), home_);
+        display_.Start(QStringLiteral("1280x1024x24"), kStartMs, home);
     }
 
     void TearDown() override {
-        if (zov_) Stop(*zov_);
-        Stop(openbox_);
-        Stop(xvfb_);
-    }
-
-    void StartDisplay() {
-        // Xvfb picks a free display itself and names it on the descriptor given.
-        xvfb_.start(Tool("Xvfb"),
-                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                     QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                     QStringLiteral("tcp")});
-        ASSERT_TRUE(xvfb_.waitForStarted());
-        QDeadlineTimer deadline(kStartMs);
-        QByteArray number;
-        while (!number.endsWith('\n') && !deadline.hasExpired() && xvfb_.state() == QProcess::Running) {
-            xvfb_.waitForReadyRead(200);
-            number += xvfb_.readAllStandardOutput();
-        }
-        ASSERT_TRUE(number.endsWith('\n')) << "Xvfb named no display";
-        env_ = QProcessEnvironment::systemEnvironment();
-        env_.insert(QStringLiteral("DISPLAY"), u':' + QString::fromLatin1(number.trimmed()));
-        env_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env_.insert(QStringLiteral("ZOV_HOME"), home_);
-        openbox_.setProcessEnvironment(env_);
-        openbox_.start(Tool("openbox"), {});
-        ASSERT_TRUE(openbox_.waitForStarted());
-        // A window shown before the window manager has taken the screen may never be mapped as one.
-        QDeadlineTimer managed(kStartMs);
-        while (!Xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                    .contains("window id") &&
-               !managed.hasExpired())
-            QThread::msleep(kPollMs);
-    }
-
-    QString Xprop(const QStringList& arguments) {
-        QProcess process;
-        process.setProcessEnvironment(env_);
-        process.start(Tool("xprop"), arguments);
-        process.waitForFinished(10000);
-        return QString::fromLocal8Bit(process.readAllStandardOutput());
-    }
-
-    QString Xdotool(const QStringList& arguments) {
-        QProcess process;
-        process.setProcessEnvironment(env_);
-        process.start(Tool("xdotool"), arguments);
-        process.waitForFinished(10000);
-        return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+        if (zov_) x_display::Stop(*zov_);
+        display_.Stop();
     }
 
     QImage Grab() {
         const QString file = home_ + QStringLiteral("/screen.png");
         QFile::remove(file);
-        if (!RunTool(QStringLiteral(ZOV_SCREEN_GRAB), {file}, env_)) return {};
+        if (!RunTool(QStringLiteral(ZOV_SCREEN_GRAB), {file}, display_.env())) return {};
         return QImage(file);
     }
 
@@ -158,8 +101,9 @@ protected:
         SCOPED_TRACE(what);
         ASSERT_EQ(zov_->state(), QProcess::Running) << "the program ended";
         for (qsizetype group = 0; group < keyGroups.size(); ++group) {
-            Xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} +
-                    keyGroups[group]);
+            display_.Xdotool(
+                QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} +
+                keyGroups[group]);
             QImage after;
             const bool last = group + 1 == keyGroups.size();
             const bool changed = WaitForChange(screen_, &after, last ? kStepMs : kMenuMs);
@@ -186,16 +130,14 @@ protected:
     }
 
     QString home_;
-    QProcessEnvironment env_;
-    QProcess xvfb_;
-    QProcess openbox_;
+    x_display::XDisplay display_;
     std::unique_ptr<QProcess> zov_;
     QImage screen_;
 };
 
 TEST_F(ProgramWalkTest, ByKeyboardToAnArticleAndBackThenExit) {
     zov_ = std::make_unique<QProcess>();
-    zov_->setProcessEnvironment(env_);
+    zov_->setProcessEnvironment(display_.env());
     zov_->setWorkingDirectory(home_ + QStringLiteral("/c/ZOV"));
     zov_->setProcessChannelMode(QProcess::ForwardedChannels);
     zov_->start(home_ + QStringLiteral("/c/ZOV/ZOV.EXE"), {});
@@ -205,10 +147,10 @@ TEST_F(ProgramWalkTest, ByKeyboardToAnArticleAndBackThenExit) {
                                 QStringLiteral("--name"), u'^' + kTitle + u'$'};
     QString window;
     QDeadlineTimer started(kStartMs);
-    while ((window = Xdotool(search).section(u'\n', 0, 0)).isEmpty() && !started.hasExpired())
+    while ((window = display_.Xdotool(search).section(u'\n', 0, 0)).isEmpty() && !started.hasExpired())
         QThread::msleep(kPollMs);
     ASSERT_FALSE(window.isEmpty()) << "no main window";
-    Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+    display_.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
     ASSERT_TRUE(WaitForChange(QImage(), &screen_));
     const QImage front = screen_;
 
@@ -233,7 +175,7 @@ TEST_F(ProgramWalkTest, ByKeyboardToAnArticleAndBackThenExit) {
     EXPECT_EQ(screen_.copy(above), front.copy(above)) << "Previous Screen did not end on the front screen";
 
     Step("Exit asks", {{"ctrl+b"}});
-    Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    display_.Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     ASSERT_TRUE(zov_->waitForFinished(kExitMs)) << "the program did not end after Exit";
     EXPECT_EQ(zov_->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(zov_->exitCode(), 0);

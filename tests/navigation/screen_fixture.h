@@ -22,6 +22,8 @@
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/string_table.h"
+#include "recording_frame.h"
+#include "screen_helpers.h"
 #include "screens/sections/sections_dialog.h"
 #include "shared/app_paths.h"
 #include "shared/resolution_library.h"
@@ -44,24 +46,8 @@ public:
     QList<unsigned> messages;
 };
 
-class FakeFrame : public ShellLink {
+class FakeFrame : public RecordingFrame<FrameWindow> {
 public:
-    FakeFrame() { SetShell(this); }
-    ~FakeFrame() override { SetShell(nullptr); }
-
-    QWidget* FrameWindow() override { return &window; }
-    void EnableToolbar(int mode) override { toolbarModes << mode; }
-    void ShowOwnedPopups(bool) override {}
-    void PostFrameCommand(unsigned command) override { commands << command; }
-    void SetHelpContext(uint32_t context) override { helpContext = context; }
-    void ShowHelp() override {}
-    int GetViewedTitleCount() override { return int(viewed.size()); }
-    int GetViewedTitle(int position) override { return viewed.value(position, -1); }
-    void ClearViewedTitles() override {
-        viewed.clear();
-        ++viewedCleared;
-    }
-    void SetPendingTitleIndex(int16_t index) override { pendingTitle = index; }
     void SetRecordNextArticle(bool record) override { recordNext = record; }
     void SetPreviousScreenCommand(unsigned command) override { previousScreenCommand = command; }
     void ClearSkipPickScreen() override { skipPickCleared = true; }
@@ -71,13 +57,6 @@ public:
         return ::LoadResolutionDll(QStringLiteral("C:\\"), type) ? GetResolutionDllHandle() : nullptr;
     }
 
-    screen_test::FrameWindow window;
-    QList<int> toolbarModes;
-    QList<unsigned> commands;
-    uint32_t helpContext = 0;
-    QList<int> viewed;
-    int viewedCleared = 0;
-    int pendingTitle = -2;
     bool recordNext = false;
     unsigned previousScreenCommand = 0;
     bool skipPickCleared = false;
@@ -250,18 +229,9 @@ protected:
     std::unique_ptr<CDiscMediator> discLibrary;
 };
 
-// Runs a handler on the next modal dialog, once it is up.
-inline void OnNextDialog(std::function<void(QDialog*)> handler) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, handler] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        handler(dialog);
-    });
-    poll->start();
-}
+using screen_helpers::ClickItem;
+using screen_helpers::OnNextDialog;
+using screen_helpers::Rows;
+using screen_helpers::Selected;
 
 }  // namespace screen_test

@@ -10,12 +10,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 #include <memory>
 
 #include "test_support.h"
 #include "workstation.h"
+#include "x_display.h"
 
 namespace {
 
@@ -23,21 +23,8 @@ constexpr int kWindowMs = 30000;
 constexpr int kProgramMs = 60000;
 constexpr int kPollMs = 150;
 
-QString Tool(const char* name) {
-    return QStandardPaths::findExecutable(QString::fromLatin1(name));
-}
-
 QString Bin(const char* name) {
     return QStringLiteral(ZOV_BIN_DIR "/") + QLatin1String(name);
-}
-
-void Stop(QProcess& process) {
-    if (process.state() == QProcess::NotRunning) return;
-    process.terminate();
-    if (!process.waitForFinished(3000)) {
-        process.kill();
-        process.waitForFinished(3000);
-    }
 }
 
 bool RunProgram(const QString& program, const QStringList& arguments) {
@@ -62,8 +49,8 @@ QMap<QString, QByteArray> Tree(const QString& folder) {
 class SetupProgramWalkTest : public testing::Test {
 protected:
     void SetUp() override {
-        for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop"})
-            if (Tool(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+        if (const QString tool = x_display::MissingTool(); !tool.isEmpty())
+            GTEST_SKIP() << tool.toStdString() << " is not installed";
         root_ = testing_support::Home() + QStringLiteral("/walk");
         QDir(root_).removeRecursively();
         ASSERT_TRUE(RunProgram(Bin("disctool"), {"sample", root_ + "/discs"}));
@@ -71,72 +58,35 @@ protected:
         ASSERT_TRUE(
             RunProgram(Bin("zov-install"),
                        QStringList{"--home", root_ + "/hosthome", "--host", root_ + "/shared"} + discs_));
-        StartDisplay();
+        QProcessEnvironment xdg;
+        xdg.insert("XDG_DATA_HOME", root_ + "/xdg");
+        display_.Start("1024x768x24", kWindowMs, xdg);
     }
     void TearDown() override {
-        if (installer_) Stop(*installer_);
-        Stop(openbox_);
-        Stop(xvfb_);
+        if (installer_) x_display::Stop(*installer_);
+        display_.Stop();
     }
 
-    void StartDisplay() {
-        xvfb_.start(Tool("Xvfb"), {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-        ASSERT_TRUE(xvfb_.waitForStarted());
-        QDeadlineTimer deadline(kWindowMs);
-        QByteArray number;
-        while (!number.endsWith('\n') && !deadline.hasExpired() && xvfb_.state() == QProcess::Running) {
-            xvfb_.waitForReadyRead(200);
-            number += xvfb_.readAllStandardOutput();
-        }
-        ASSERT_TRUE(number.endsWith('\n')) << "Xvfb named no display";
-        env_ = QProcessEnvironment::systemEnvironment();
-        env_.insert("DISPLAY", u':' + QString::fromLatin1(number.trimmed()));
-        env_.insert("QT_QPA_PLATFORM", "xcb");
-        env_.insert("XDG_DATA_HOME", root_ + "/xdg");
-        openbox_.setProcessEnvironment(env_);
-        openbox_.start(Tool("openbox"), {});
-        ASSERT_TRUE(openbox_.waitForStarted());
-        // The programs' windows come only once the window manager has taken the screen.
-        QDeadlineTimer managed(kWindowMs);
-        while (!Xprop({"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id") && !managed.hasExpired())
-            QThread::msleep(kPollMs);
-    }
-
-    QString Xprop(const QStringList& arguments) {
-        QProcess process;
-        process.setProcessEnvironment(env_);
-        process.start(Tool("xprop"), arguments);
-        process.waitForFinished(10000);
-        return QString::fromLocal8Bit(process.readAllStandardOutput());
-    }
-
-    QString Xdotool(const QStringList& arguments) {
-        QProcess process;
-        process.setProcessEnvironment(env_);
-        process.start(Tool("xdotool"), arguments);
-        process.waitForFinished(10000);
-        return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-    }
     // Waits for the newest visible window of that title and gives it the focus; false when none came.
     bool Activate(const QString& title) {
         QDeadlineTimer deadline(kWindowMs);
         QString window;
-        while (
-            (window = Xdotool({"search", "--onlyvisible", "--name", u'^' + title + u'$'}).section(u'\n', -1))
-                .isEmpty() &&
-            !deadline.hasExpired())
+        while ((window = display_.Xdotool({"search", "--onlyvisible", "--name", u'^' + title + u'$'})
+                             .section(u'\n', -1))
+                   .isEmpty() &&
+               !deadline.hasExpired())
             QThread::msleep(kPollMs);
         if (window.isEmpty()) return false;
-        Xdotool({"windowactivate", "--sync", window});
+        display_.Xdotool({"windowactivate", "--sync", window});
         QThread::msleep(300);
         return true;
     }
-    void Keys(const QStringList& keys) { Xdotool(QStringList{"key", "--delay", "80"} + keys); }
+    void Keys(const QStringList& keys) { display_.Xdotool(QStringList{"key", "--delay", "80"} + keys); }
 
     // zov-install --workstation, running until its setup program has ended.
     void StartWorkstation(const char* workstation, const QString& user) {
         installer_ = std::make_unique<QProcess>();
-        installer_->setProcessEnvironment(env_);
+        installer_->setProcessEnvironment(display_.env());
         installer_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         installer_->start(Bin("zov-install"), QStringList{"--home", Home(workstation), "--workstation",
                                                           root_ + "/shared", "--name", user} +
@@ -152,7 +102,7 @@ protected:
         ASSERT_TRUE(Activate("Setup")) << "no Setup box";
         Keys({"Return"});
         ASSERT_TRUE(Activate("Workstation Setup")) << "no Workstation Setup box";
-        Xdotool({"type", "--delay", "40", path});
+        display_.Xdotool({"type", "--delay", "40", path});
         if (standard) Keys({"Tab", "Tab", "Right"});
         Keys({"Return"});
         ASSERT_TRUE(Finished());
@@ -165,9 +115,7 @@ protected:
 
     QString root_;
     QStringList discs_;
-    QProcessEnvironment env_;
-    QProcess xvfb_;
-    QProcess openbox_;
+    x_display::XDisplay display_;
     std::unique_ptr<QProcess> installer_;
 };
 
