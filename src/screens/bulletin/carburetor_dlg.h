@@ -25,7 +25,6 @@ public:
 
     bool Found() const { return found_; }
     const CCarburetorResult& Result() const { return result_; }
-    QString PartNumber() const { return partNumber_; }
 
 protected:
     bool OnInitDialog() override;

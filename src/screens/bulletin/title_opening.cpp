@@ -1,5 +1,7 @@
 #include "screens/bulletin/title_opening.h"
 
+#include <QListWidget>
+
 #include "data/navigation_state.h"
 #include "data/vehicle_index_files.h"
 #include "data/vehicle_lists.h"
@@ -65,6 +67,18 @@ QStringList TitleRows(int count) {
         rows << row;
     }
     return rows;
+}
+
+void FillTitleRows(QListWidget* list, int count) {
+    for (const QString& row : TitleRows(count)) {
+        auto* item = new QListWidgetItem(row, list);
+        item->setData(Qt::UserRole, 0);
+    }
+    if (ShellLink* shell = Shell()) {
+        for (int i = 0; i < shell->GetViewedTitleCount(); ++i) {
+            if (QListWidgetItem* item = list->item(shell->GetViewedTitle(i))) item->setData(Qt::UserRole, 1);
+        }
+    }
 }
 
 bool PrepareTitleOpening(int index, const QString& itemText, QWidget* owner) {

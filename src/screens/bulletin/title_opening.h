@@ -9,6 +9,7 @@
 
 #include "documents/article/article_locator.h"
 
+class QListWidget;
 class QWidget;
 
 // Bulletins of a prefixed make, bulletins by number, and bulletins with Select All take two lines.
@@ -17,6 +18,8 @@ bool IsTwoLineTitleMode();
 // The rows of the count titles: article titles in list mode 0, else the bulletin display lines (the
 // first without its leading blanks, and in two-line mode a line feed and the second).
 QStringList TitleRows(int count);
+// Fills the list with those rows; the titles the frame lists as viewed are marked (item data 1, else 0).
+void FillTitleRows(QListWidget* list, int count);
 
 // For title index of the list: sets the chosen title and file name of g_navigationState and gives
 // true when the article is to open; false opens nothing (nothing found, a cancelled part number, a

@@ -88,15 +88,7 @@ void CTSBTitlesDlg::FillTitleList() {
     list->clear();
     titles_->MeasureLineHeight(IsTwoLineTitleMode() ? 2 : 1);
     const uint16_t count = g_navigationState.titleCount;
-    for (const QString& row : TitleRows(count)) {
-        auto* item = new QListWidgetItem(row, list);
-        item->setData(Qt::UserRole, 0);
-    }
-    if (ShellLink* shell = Shell()) {
-        for (int i = 0; i < shell->GetViewedTitleCount(); ++i) {
-            if (QListWidgetItem* item = list->item(shell->GetViewedTitle(i))) item->setData(Qt::UserRole, 1);
-        }
-    }
+    FillTitleRows(list, count);
     ui_->totalLabel->setText(QStringLiteral("Total: %1").arg(count));
     const int last = s_nLastTsbTitleSel;
     if (last >= 0 && last < list->count()) {

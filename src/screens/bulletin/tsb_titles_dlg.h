@@ -40,7 +40,6 @@ public:
     bool IsTitleListEmpty() const;
     // Prints the list in one document (tsb_titles_print.cpp).
     void PrintTitleList(const QString& device, const QString& driver, const QString& port);
-    static QString FormatPrintLine(const QString& text);
     QStringList ListedTitles() const;
     QListWidget* TitleList() const;
     void ScaleToScreen(const QRect& fitRect) override;

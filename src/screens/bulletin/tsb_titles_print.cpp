@@ -12,10 +12,6 @@ constexpr unsigned kNoticeString = 59143;
 
 }  // namespace
 
-QString CTSBTitlesDlg::FormatPrintLine(const QString& text) {
-    return FormatTitlePrintLine(text);
-}
-
 void CTSBTitlesDlg::PrintTitleList(const QString& device, const QString& driver, const QString& port) {
     TitleListHeader header;
     const QString vehicle =

@@ -116,13 +116,6 @@ QString SectionsLabelText(const QString& categoryTitle, int categoryIndex, bool 
     return QStringLiteral("Sections");
 }
 
-QStringList ArticleTitleRows(int count) {
-    QStringList rows;
-    for (int i = 0; i < count && i < int(g_pArticleList.size()); ++i)
-        rows << g_pArticleList[size_t(i)].titleText().left(kArticleTitleLength);
-    return rows;
-}
-
 unsigned GetSectionScreenCommand() {
     NavigationState& state = g_navigationState;
     if (state.sectionIndex < 0) {

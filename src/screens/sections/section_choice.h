@@ -68,8 +68,5 @@ int FindSectionByText(const std::vector<CodeNameEntry>& sections, int count, con
 // where the screen shows no categories, else "Sections". The title's first "&" shows as itself.
 QString SectionsLabelText(const QString& categoryTitle, int categoryIndex, bool categoriesOnScreen);
 
-// The rows of the article title list: the first 90 characters of each of the count titles.
-QStringList ArticleTitleRows(int count);
-
 // The command that the frame posts for the chosen section, with the list mode it needs.
 unsigned GetSectionScreenCommand();

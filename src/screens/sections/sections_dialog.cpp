@@ -465,16 +465,7 @@ void CSectionsDialog::FillTitleList() {
     titles->clear();
     titleList_->MeasureLineHeight(IsTwoLineTitleMode() ? 2 : 1);
     const uint16_t count = g_navigationState.titleCount;
-    for (const QString& row : TitleRows(count)) {
-        auto* item = new QListWidgetItem(row, titles);
-        item->setData(Qt::UserRole, 0);
-    }
-    if (ShellLink* shell = Shell()) {
-        for (int i = 0; i < shell->GetViewedTitleCount(); ++i) {
-            if (QListWidgetItem* item = titles->item(shell->GetViewedTitle(i)))
-                item->setData(Qt::UserRole, 1);
-        }
-    }
+    FillTitleRows(titles, count);
     qobject_cast<QLabel*>(FindControl(this, kTotalLabel))->setText(QStringLiteral("Total: %1").arg(count));
 }
 

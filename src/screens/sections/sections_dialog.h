@@ -83,7 +83,6 @@ public:
     // Prints the title list (sections_print.cpp); the block's copies are the number of documents.
     void PrintTitleList(const QString& device, const QString& driver, const QString& port,
                         const platform::PrinterMode* mode);
-    static QString FormatPrintLine(const QString& text);
 
     QListWidget* TitleList() const;
     QWidget* SectionsControl() const;

@@ -14,10 +14,6 @@ constexpr unsigned kNoticeString = 59143;
 
 }  // namespace
 
-QString CSectionsDialog::FormatPrintLine(const QString& text) {
-    return FormatTitlePrintLine(text);
-}
-
 void CSectionsDialog::PrintTitleList(const QString& device, const QString& driver, const QString& port,
                                      const platform::PrinterMode* mode) {
     // Without a block the list prints once.
