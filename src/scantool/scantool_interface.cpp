@@ -4,43 +4,22 @@
 #include <QCursor>
 
 #include "platform/code_page.h"
-#include "platform/dos_path.h"
-#include "platform/file_system.h"
 #include "platform/ini_file.h"
-#include "platform/message_box.h"
 #include "scantool/scan_tool_codes.h"
+#include "scantool/scantool_interface_errors.h"
 #include "scantool/scantool_setup_dlg.h"
 #include "scantool/scantool_wait_dlg.h"
 #include "scantool/snapshot_file_dlg.h"
 #include "scantool/terminal_mode_driver.h"
 #include "shared/app_paths.h"
-#include "shared/dos_file.h"
 #include "shared/error_report.h"
 
 using namespace scantool;
+using namespace scantool_errors;
 
 namespace {
 
-constexpr int kErrorOutOfMemory = 14;
-constexpr int kErrorNoResponse = 39;
-constexpr int kErrorItemNotSelected = 79;
-constexpr int kErrorNoSnapshots = 117;
-constexpr int kErrorBadSnapshotFile = 151;
-constexpr int kErrorSnapshotNotFound = 152;
-constexpr int kErrorFramesNotReceived = 153;
-constexpr int kErrorSavingSnapshot = 154;
-constexpr int kErrorLinkLost = 155;
-constexpr int kErrorReadingSnapshot = 156;
 constexpr int kConnectTriesMax = 8;  // setup dialogs in a row that leave no usable port
-
-// Reports name the connection object's module.
-void Report(uint32_t number) {
-    ReportError(number, kSourceProgram, QString(), __LINE__, "stoolint", BuildStamp());
-}
-
-bool LinkLost(int code) {
-    return code == kNoResponse || code == kNoFunctionMenu;
-}
 
 std::unique_ptr<platform::SerialLine> OpenPort(int com, const platform::SerialLineSettings& settings) {
     auto port = std::make_unique<platform::SerialPort>(com);
@@ -287,72 +266,6 @@ int CScantoolInterface::DownloadSnapshot(const SnapshotProgress& progress, const
     }
     resync_ = true;
     return code;
-}
-
-QString CScantoolInterface::SnapshotDirectory() {
-    QString directory = GetWorkstationDirectory();
-    AppendPathComponent(directory, QStringLiteral("SNAPSHOT"));
-    return directory;
-}
-
-std::optional<QString> CScantoolInterface::ChooseFile(FileMode mode) {
-    return fileHook_ ? fileHook_(mode) : std::nullopt;
-}
-
-int CScantoolInterface::LoadSnapshot() {
-    std::optional<QString> path = ChooseFile(kLoadFile);
-    if (!path) return 0;
-    snapshotName_ = *path;
-    Hold(nullptr);
-    std::unique_ptr<ScanToolSnapshot> snapshot;
-    int code = table_.ScanToolReadSnapshotFile(platform::RealPath(*path), snapshot);
-    if (code == kOk) {
-        Hold(std::move(snapshot));
-    } else {
-        Report(code == kNotSnapshotFile      ? kErrorBadSnapshotFile
-               : code == kSnapshotOpenFailed ? kErrorSnapshotNotFound
-               : code == kOutOfMemory        ? kErrorOutOfMemory
-                                             : kErrorReadingSnapshot);
-    }
-    TakeOnHeld();
-    return 0;
-}
-
-int CScantoolInterface::SaveSnapshot() {
-    std::optional<QString> path = ChooseFile(kSaveFile);
-    if (!path) return 0;
-    snapshotName_ = *path;
-    if (!held_) return 0;
-    // The first save of an installation makes the directory.
-    const QString directory = platform::DosDirectory(*path);
-    if (!platform::DirectoryExists(directory)) platform::MakeDirectory(directory);
-    if (table_.ScanToolWriteSnapshotFile(platform::RealPath(*path), *held_) != kOk)
-        Report(kErrorSavingSnapshot);
-    return 0;
-}
-
-void CScantoolInterface::DeleteSnapshot() {
-    std::optional<QString> path = ChooseFile(kDeleteFile);
-    if (!path) return;
-    if (platform::MessageBox(owner_, QStringLiteral("OK to delete file ") + *path + QStringLiteral("?"),
-                             QStringLiteral("Delete Snapshot"), platform::MB_OKCANCEL) == platform::IDOK)
-        platform::DeleteFile(*path);
-}
-
-QString CScantoolInterface::GetSnapshotName() const {
-    return held_ ? snapshotName_ : QString::fromLatin1(kNoSnapshot);
-}
-
-QString CScantoolInterface::GetSnapshotTitle() const {
-    return held_ ? platform::FromCp437(held_->title) : QString();
-}
-
-QString CScantoolInterface::GetSnapshotHeaderText() const {
-    return held_ ? platform::FromCp437(held_->headerText) : QString();
-}
-
-QString CScantoolInterface::GetSnapshotVinText() const {
-    return held_ ? platform::FromCp437(held_->vinText) : QString();
 }
 
 QStringList CScantoolInterface::GetSensorNames() const {
