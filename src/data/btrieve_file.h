@@ -31,7 +31,6 @@ public:
 
     bool IsOpen() const { return open_; }
     uint16_t RecordLength() const { return recordLength_; }
-    bool HasRecordBuffer() const { return !record_.empty(); }
 
 private:
     int16_t CallEngine(uint16_t operation, void* data, uint16_t* dataLength, void* key, uint8_t keyLength,

@@ -81,7 +81,6 @@ public:
     void SetDataPaths(const QStringList& paths) { dataPaths_ = paths.mid(0, kMaxDataPaths); }
     const CDiscLabel& Label() const { return label_; }
     const QString& PromptText() const { return promptText_; }
-    const QString& PromptProduct() const { return promptProduct_; }
 
     bool allowEject = true;
     int statusDelay = 1;     // seconds

@@ -18,7 +18,6 @@ public:
 
     // Creates the temporary file (empty); false when the target's directory cannot take it.
     bool Open();
-    platform::FileHandle& Handle() { return handle_; }
     QString TemporaryPath() const { return temporaryPath_; }
     // All bytes or false; a short write is a failure.
     bool Write(const char* data, int64_t count);

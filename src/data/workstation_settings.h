@@ -22,8 +22,6 @@ public:
     bool IsValid() const { return valid_; }
     bool IsPathChangeAllowed() const { return pathChangesAllowed_; }
     QString WorkstationIniPath() const { return workstationIniPath_; }
-    QString WorkstationFileName() const { return workstationFileName_; }
-    QString SetupIniPath() const { return setupIniPath_; }
     QString SectionName() const { return sectionName_; }
 
     // [DataPaths] Path_n.

@@ -30,7 +30,6 @@ public:
     // Text with its top-left corner at (x, y), as the old TextOut drew it.
     static void TextOut(QPainter& painter, int x, int y, const QString& text);
 
-    bool ChartsShown() const { return chartsShown_; }
     void DrawCharts(bool erase);
     void ShowValues() override;
     void OnSelchangeSensor(int slot) override;

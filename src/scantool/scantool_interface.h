@@ -56,7 +56,6 @@ public:
 
     // The link.
     bool SetComPort(int port);
-    int ComPort() const { return settings_.portNumber; }
     bool Connect();
     bool InitializeTool();
     void MarkDisconnected() { connected_ = false; }

@@ -28,7 +28,6 @@ public:
     ~CScantoolPrintDlg() override;
 
     bool DataList() const { return dataList_; }
-    QString DeviceName() const { return device_; }
 
 protected:
     bool OnInitDialog() override;

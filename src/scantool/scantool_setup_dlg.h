@@ -31,7 +31,6 @@ public:
     // Whether COM n can be opened; reports error 52 when not.
     bool TestComPort(int port);
     void SaveComPort();
-    int StoredPort() const { return storedPort_; }
     // The port of the checked radio, or -1.
     int ChosenPort() const;
     void ChoosePort(int port);

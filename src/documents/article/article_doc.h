@@ -106,7 +106,6 @@ public:
     CBtrieveFile* ArticleFile() const { return articleFile_.get(); }
     bool MakerNotice() const { return makerNotice_; }
     uint16_t OpenState() const { return openState_; }
-    const ArticlePageIndex& PageIndex() const { return pages_; }
 
     // Links. FollowLink resolves the link line, records it with the run's link object, closes the
     // article file and posts Link to an article; a link that does not resolve does nothing.

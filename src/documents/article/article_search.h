@@ -85,9 +85,7 @@ public:
     void SetAbortBox(CAbortSearch* box) { abortBox_ = box; }
     bool IsAborted() const;
     bool IsFinished() const { return finished_; }
-    bool IsFound() const { return found_; }
     uint16_t CurrentLine() const { return current_; }
-    uint16_t StartLine() const { return start_; }
     const QByteArray& Phrase() const { return phrase_; }
     const QByteArray& UpperPhrase() const { return upperPhrase_; }
 

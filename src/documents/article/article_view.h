@@ -71,7 +71,6 @@ public:
 
     CArticleDoc* GetDocument() const { return document_; }
     void SetOpenedByLink(bool openedByLink) { openedByLink_ = openedByLink; }
-    bool IsOpenedByLink() const { return openedByLink_; }
     // Attaches the article tool bar (or none) and hands it the colours of its title.
     void SetToolBar(ArticleToolBar* toolBar);
     // Enables the tool bar's buttons as the article set allows; with false disables them all.
@@ -118,7 +117,6 @@ public:
     // ignored; the search goes on in steps from the event loop and ends with its message.
     bool IsSearching() const { return searching_; }
     bool HasPhrases() const { return hasPhrases_; }
-    const QStringList& Phrases() const { return phrases_; }
     const CSearchHit& SearchHit() const { return hit_; }
     bool IsHitShown() const { return hitShown_; }
     CArticleSearch* Search() const { return search_.get(); }
@@ -148,13 +146,11 @@ public:
         int16_t index = -1;
         QPointer<QWidget> source;  // the figure view that asked; its visible part is a "screen only" print
     };
-    const FigureToPrint& FigureToBePrinted() const { return figureToPrint_; }
     // Figures: the figure of a figure line (its stored position, or its line) in the figure window.
     // 1 shown, 2 the user refused the figure's disc, 0 failed (reported). The figure window stays the
     // view's until it closes or the view goes, which closes it.
     int OpenFigureAt(StoredPosition position);
     int OpenFigureAtLine(uint16_t line);
-    QWidget* FigureFrame() const { return figureFrame_; }
 
 public slots:
     void OnPreviousArticle();

@@ -29,7 +29,6 @@ public:
     bool Home(CArticleLocator* locator);
 
     const CArticleLocator& GetTarget() const { return target_; }
-    const CArticleLocator& GetOrigin() const { return origin_; }
     // 1 while the back-stack holds an entry.
     int GetDepth() const;
 

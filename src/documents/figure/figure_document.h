@@ -57,14 +57,11 @@ public:
 
     int16_t FigureIndex() const { return figureIndex_; }
     int16_t FigureCount() const { return figureCount_; }
-    StoredPosition FigurePosition() const { return position_; }
     // The image that the last open loaded (0 none); the raster view takes it over.
-    platform::RasterHandle ImageHandle() const { return image_; }
     platform::RasterHandle TakeImage();
     const QString& FigurePath() const { return figurePath_; }
     // The caption and number in the article's OEM bytes, and as they are shown.
     const QByteArray& Caption() const { return caption_; }
-    const QByteArray& FigureNumber() const { return figureNumber_; }
     QString CaptionText() const;
     QString FigureNumberText() const;
 

@@ -69,7 +69,6 @@ public:
     QSize ImageSize() const { return {int(width_), int(height_)}; }
     bool AtMinimum() const { return atMinimum_; }
     bool AtMaximum() const { return atMaximum_; }
-    bool EntireFigureMode() const { return entireFigure_; }
     bool EnhanceFlag() const { return enhance_; }
     int EnhancementMode() const { return enhancementMode_; }
     int EnhancementPercentage() const { return percentage_; }

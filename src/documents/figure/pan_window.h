@@ -23,7 +23,6 @@ public:
     // Where the figure and the view's frame lie in the window.
     QRect PictureRect() const;
     QRect FrameRect();
-    bool IsDragging() const { return dragging_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

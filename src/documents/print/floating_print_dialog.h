@@ -25,7 +25,6 @@ protected:
     // "No printer selected." (error 46) when the box has no selection; false then.
     bool CheckPrinterSelected(const QComboBox* box);
     void SetBusy(bool busy) { busy_ = busy; }
-    bool IsBusy() const { return busy_; }
 
 private:
     bool busy_ = false;
