@@ -192,7 +192,8 @@ TEST_F(Installer, LaysOutWhatTheStartUpAndTheDiscLibraryReadFromTheSampleDiscs) 
     ASSERT_EQ(StartDiscLibrary(), 1);
     DiscLibHandle library = GetDiscLibrary();
     EXPECT_EQ(DiscLibGetDataPathCount(library), 2);
-    EXPECT_EQ(DiscLibGetProductCount(library), 2);
+    // The two repair products and the Olvenmark data; the maintenance data only serves that edition.
+    EXPECT_EQ(DiscLibGetProductCount(library), 3);
     EXPECT_EQ(GetVehicleDataDir(), "C:\\ZOV\\INDEX\\VYD");
     EXPECT_EQ(testing_support::ReadFile(platform::RealPath(GetVehicleDataDir() + "\\VEHICLE.DAT")),
               testing_support::ReadFile(one + "/INDEX/VEHICLE.DAT"));

@@ -3,6 +3,7 @@
 // equipment maker to its bulletin; in the standard edition the repair and estimating toggle.
 #include <QLabel>
 
+#include "data/product_list.h"
 #include "frame_road_fixture.h"
 #include "platform/ini_file.h"
 #include "screens/bulletin/filter_titles_dlg.h"
@@ -236,10 +237,11 @@ TEST_F(ProductToggleTest, TheRepairAndEstimateButtonsTellTheFrameAndFindTheYearA
     ClickRow(pick->CurrentList(), 0);  // HARLAN
     ASSERT_TRUE(WaitUntil([&] { return pick->Step() == kStepModel; }));
 
-    // Estimating: the frame is told, and the sample discs, which hold no estimating data, say so.
+    // Estimating: the frame is told and selects the sample discs' Olvenmark data without a word.
     QTest::mouseClick(estimate, Qt::LeftButton);
     ASSERT_TRUE(WaitUntil([&] { return Frame().EstimateMode() && repair->IsLatched() == false; }));
-    EXPECT_TRUE(BoxTexts().join(u'|').contains("KOBUL"));
+    EXPECT_EQ(g_strCurrentProduct, "KOBUL");
+    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
     // Back to repair: the year is found again by its code and the walk goes on to its makes.
     QTest::mouseClick(repair, Qt::LeftButton);
     ASSERT_TRUE(WaitUntil([&] { return !Frame().EstimateMode() && pick->Step() == kStepMake; }));

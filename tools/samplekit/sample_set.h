@@ -31,11 +31,13 @@ struct Vehicle {
     QByteArray name;            // the model's name, up to 40 characters
     uint8_t dataSets = 0;       // kDomesticData, kImportData
     bool hasData = true;        // false: the record's vehicle index is 0
+    bool ownRecord = true;      // false: only its groups' records list it, and they carry its index
     uint16_t vehicleIndex = 0;  // 1-based; 0 without data (set by AssignVehicleIndexes)
 };
 
 // A model group: its members get records with the group's code and vehicle index 0, so that they
-// are listed once. Codes of 32000 and above are generic groups.
+// are listed once (a member without a record of its own gets its vehicle index there instead). Codes of 32000
+// and above are generic groups.
 struct ModelGroup {
     uint8_t year = 0;
     uint8_t make = 0;

@@ -109,8 +109,10 @@ bool SampleSetParser::readVehicles() {
                 vehicle.dataSets |= kImportData;
             else if (word == "nodata")
                 vehicle.hasData = false;
+            else if (word == "grouped")
+                vehicle.ownRecord = false;
             else
-                return fail(entry.line, "data sets are domestic, import and nodata: " + word);
+                return fail(entry.line, "data sets are domestic, import, nodata and grouped: " + word);
         }
         set_.vehicles.push_back(vehicle);
     }

@@ -10,7 +10,8 @@
 //                    SilkScreenDiscNumber: what disc N shows
 //   [Product CODE]   Description, MapCode, DataVersion, Discs (numbers)
 //   [Years]          code = four digits          [Makes]  code = name
-//   [Models]         YEAR MAKE CODE = name | domestic, import, nodata (index 0)
+//   [Models]         YEAR MAKE CODE = name | domestic, import, nodata (index 0), grouped (no record
+//                    of its own: only its groups list it)
 //   [Groups]         YEAR MAKE CODE = name | member model codes (32000 and up: generic)
 //   [Categories]     code = name                 [Sections]  code = category | name
 //   [Symptoms], [Systems], [Others]   CATEGORY CODE = name

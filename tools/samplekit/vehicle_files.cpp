@@ -68,6 +68,7 @@ bool VehicleDat(const SampleSet& set, NamedFiles* out, QString* error) {
     std::vector<QByteArray> records;
     QSet<QByteArray> ownKeys;  // key 1: year, make, group, model
     for (const Vehicle& vehicle : set.vehicles) {
+        if (!vehicle.ownRecord) continue;
         QByteArray record = VehicleRecord(vehicle, 0, vehicle.vehicleIndex);
         if (ownKeys.contains(record.left(6))) {
             if (error) *error = QStringLiteral("VEHICLE.DAT: model %1 is given twice").arg(vehicle.model);
@@ -86,7 +87,8 @@ bool VehicleDat(const SampleSet& set, NamedFiles* out, QString* error) {
                                  .arg(member);
                 return false;
             }
-            records.push_back(VehicleRecord(*vehicle, group.code, 0));
+            records.push_back(
+                VehicleRecord(*vehicle, group.code, vehicle->ownRecord ? 0 : vehicle->vehicleIndex));
         }
     }
     const platform::RecordLayout layout = FixedLayout(
