@@ -10,6 +10,7 @@
 #include "disc_files.h"
 #include "disc_survey.h"
 #include "drive_map.h"
+#include "edition.h"
 #include "index_files.h"
 #include "ini_edits.h"
 #include "lumenar_files.h"
@@ -94,6 +95,11 @@ ProductStrings ReadProductStrings(const platform::ResourceLibrary& library) {
 InstallResult Install(const InstallRequest& request) {
     InstallResult result;
     QStringList folders;
+    std::optional<Edition> edition;
+    if (!request.edition.isEmpty()) {
+        edition = ParseEdition(request.edition, &result.error);
+        if (!edition) return result;
+    }
     if (request.discFolders.isEmpty()) {
         result.error = QStringLiteral("no disc folder given");
         return result;
@@ -163,6 +169,8 @@ InstallResult Install(const InstallRequest& request) {
         WriteDiscFiles(*layout, survey, products, &failures);
         InstallProgramFiles(*layout, strings, request.programsFolder, &failures, &result.notes);
         CopyIndexFiles(*layout, products, &failures, &result.notes);
+        if (edition) WriteEdition(*layout, *edition, &failures);
+        CopyVehicleListFiles(*layout, products, &failures);
         WriteCategoryButtons(*layout, products, &failures, &result.notes);
         InstallLumenarFiles(*layout, products, &failures, &result.notes);
         if (!request.scanToolDevice.isEmpty()) {

@@ -21,6 +21,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace platform {
 class ResourceLibrary;
@@ -37,6 +38,7 @@ struct InstallRequest {
     QString hostDirectory = QStringLiteral("C:\\ZOV");
     QString indexFolder = QStringLiteral("INDEX");
     QString scanToolDevice;  // when set: COM1 is this device and the scan tool is enabled on it
+    QString edition;         // when set: the edition (edition.h) that ZOV.INI is switched to
 };
 
 struct InstallResult {

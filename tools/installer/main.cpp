@@ -30,7 +30,10 @@ const char* const kDescription =
     "every workstation, with the programs, the index files and the workstation setup's lists.\n"
     "--workstation SHARED makes DIR a workstation of that host (the discs given become its CD-ROM\n"
     "drives), runs the workstation setup, which installs, updates or removes it, and adds or removes\n"
-    "its desktop entries in $XDG_DATA_HOME/applications. See docs/network.md.";
+    "its desktop entries in $XDG_DATA_HOME/applications. See docs/network.md.\n"
+    "\n"
+    "--edition switches a single-PC installation to another edition of the viewer (docs/settings.md);\n"
+    "the list-file edition gets the vehicle list files in its program directory.";
 
 void Print(FILE* stream, const QString& line) {
     std::fprintf(stream, "%s\n", qPrintable(line));
@@ -75,6 +78,12 @@ int main(int argc, char** argv) {
         QStringLiteral("scantool"), QStringLiteral("Enables the scan tool on COM1, mapped to DEVICE."),
         QStringLiteral("DEVICE"));
     parser.addOption(scanToolOption);
+    const QCommandLineOption editionOption(
+        QStringLiteral("edition"),
+        QStringLiteral("The edition: standard, or any of tsb, list-files, maintenance, olvenmark "
+                       "separated by commas."),
+        QStringLiteral("EDITION"));
+    parser.addOption(editionOption);
     parser.addPositionalArgument(QStringLiteral("DISC"), QStringLiteral("A disc folder or mount point."),
                                  QStringLiteral("DISC..."));
     parser.process(app);
@@ -115,5 +124,6 @@ int main(int argc, char** argv) {
     request.discFolders = parser.positionalArguments();
     request.programsFolder = QCoreApplication::applicationDirPath();
     request.scanToolDevice = parser.value(scanToolOption);
+    request.edition = parser.value(editionOption);
     return Finish(installer::Install(request));
 }
