@@ -139,6 +139,7 @@ int main(int argc, char** argv) {
             frame->SetCurrentScreen(pick);
             if (view == "model") {
                 g_currentVehicle.makeCode = 1;
+                g_currentVehicle.makeName = QStringLiteral("HARLAN");
                 g_currentVehicle.modelGroupCode = VehicleCode::fromValue(32001);
                 model = std::make_unique<CModelSelectionDlg>(frame);
                 model->GetGroupModelCount();
