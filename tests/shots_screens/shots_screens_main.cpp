@@ -2,12 +2,14 @@
 // its frame and saves a picture of the whole screen.
 //   zov_shots_screens --home DIR --view NAME --out FILE.png [--screen WxH] [--scaling on|off] [--dark]
 // NAME: pick (one list, a year chosen), picklists (three lists, a vehicle chosen), model (Model
-// Selection over the one list), category, sections (sections only, a section chosen), sectionlists
-// (category and section lists, every section), sectiondrops (the drop-downs, a section chosen).
-// DIR is an installation made by zov-install (its drive C holds C:\ZOV); it is changed in place.
+// Selection over the one list), makers (the bulletin edition's equipment makers), category, sections
+// (sections only, a section chosen), sectionlists (category and section lists, every section), sectiondrops
+// (the drop-downs, a section chosen). DIR is an installation made by zov-install (its drive C holds C:\ZOV);
+// it is changed in place.
 #include <QApplication>
 #include <QComboBox>
 #include <QCommandLineParser>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPalette>
 #include <QPointer>
@@ -33,6 +35,7 @@
 #include "screens/vehicle/model_selection_dlg.h"
 #include "screens/vehicle/pick.h"
 #include "screens/vehicle/vehicle_selection.h"
+#include "shared/bitmap_buttons.h"
 #include "shared/controls.h"
 #include "shared/dialog_style.h"
 #include "shared/screen_scaler.h"
@@ -86,8 +89,8 @@ int main(int argc, char** argv) {
     parser.process(qt);
     const QString view = parser.value("view");
     const QString out = parser.value("out");
-    const QStringList views = {"pick",     "picklists",    "model",       "category",
-                               "sections", "sectionlists", "sectiondrops"};
+    const QStringList views = {"pick",     "picklists", "model",        "makers",
+                               "category", "sections",  "sectionlists", "sectiondrops"};
     if (out.isEmpty() || parser.value("home").isEmpty() || !views.contains(view)) {
         std::fprintf(stderr, "usage: zov_shots_screens --home DIR --view %s --out FILE.png\n",
                      qPrintable(views.join('|')));
@@ -145,6 +148,18 @@ int main(int argc, char** argv) {
                 model->GetGroupModelCount();
                 model->show();
             }
+        } else if (view == "makers") {
+            // An installation of the bulletin disc in the bulletin edition: search by equipment maker.
+            auto* pick = new CPick(CPick::kSingleListTemplate, frame, area);
+            frame->SetCurrentScreen(pick);
+            if (CCustomButton* byMaker = pick->ToggleButton(CPick::kEstimateToggle))
+                QTimer::singleShot(300, byMaker, [byMaker] {
+                    // Pressed by the space bar, as the keyboard latches it.
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+                    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+                    QCoreApplication::sendEvent(byMaker, &press);
+                    QCoreApplication::sendEvent(byMaker, &release);
+                });
         } else if (view == "picklists") {
             ChooseSampleVehicle();
             frame->SetCurrentScreen(new CPick(CPick::kMultipleListsTemplate, frame, area));
