@@ -208,6 +208,9 @@ protected:
                                                      {CPick::kOlvenmarkButton, "Olvenmark"}};
         for (const auto& [id, name] : named)
             if (QWidget* button = FindControl(&pick, id); button && button->isVisible()) buttons << name;
+        for (const int id : {CPick::kRepairToggle, CPick::kEstimateToggle})
+            if (CCustomButton* toggle = pick.ToggleButton(id); toggle && toggle->isVisible())
+                buttons << toggle->text();
         seen["pick buttons"] = Join(buttons);
         seen["pick step"] = Text(pick, CPick::kStepLabel);
         const bool listFiles = !FindControl(&pick, CPick::kOkButton)->isVisible();
@@ -349,7 +352,7 @@ const EditionRow kRows[] = {
      .category = "Engine",
      .section = "ENGINE MECHANICAL",
      .road = {"CPick", "CCategory", "CSectionsDialog", "CArticleView"},
-     .expected = {{"pick buttons", "OK"},
+     .expected = {{"pick buttons", "OK|Repair|Estimate"},
                   {"pick step", "Select Year"},
                   {"panes", "4"},
                   {"products", "3"},
@@ -376,7 +379,7 @@ const EditionRow kRows[] = {
      .category = "Engine",
      .section = "ENGINE MECHANICAL",
      .road = {"CPick", "CCategory", "CSectionsDialog", "CArticleView"},
-     .expected = {{"pick buttons", "OK"},
+     .expected = {{"pick buttons", "OK|Repair|Estimate"},
                   {"products", "4"},
                   {"not found", "Maintenance information does not exist for this selected vehicle."},
                   {"article", "HBR10041.A A"}},
@@ -444,7 +447,7 @@ const EditionRow kRows[] = {
      .edition = "tsb",
      .vehicle = kTellus,
      .road = {"CPick", "CFilterTitlesDlg", "CTSBTitlesDlg", "CArticleView"},
-     .expected = {{"pick buttons", "OK"},
+     .expected = {{"pick buttons", "OK|By Vehicle|By Maker"},
                   {"bulletin section", "TECH SERVICE BULLETINS"},
                   {"article", "B9505011.A A"},
                   {"back to", "32871"}},

@@ -157,6 +157,13 @@ void CPick::AttachToggleButtons() {
     auto* repair = qobject_cast<CCustomButton*>(Control(kRepairToggle));
     auto* estimate = qobject_cast<CCustomButton*>(Control(kEstimateToggle));
     if (!repair || !estimate) return;
+    if (listFiles_) {
+        // The list files' screen chooses the product with its own Repair and Olvenmark buttons: it is
+        // the form of the screen without the latching pair.
+        for (const int id : {kRepairToggle, kEstimateToggle, kToggleLabel})
+            if (QWidget* control = Control(id)) control->hide();
+        return;
+    }
     repairButton_ = repair;
     estimateButton_ = estimate;
     if (tsbEdition_) {
