@@ -68,6 +68,7 @@ struct EditionRow {
     // takes it on), or the bulletins by equipment maker (the vehicle is the maker).
     enum { kVehicle, kOlvenmarkFirst, kByEquipment } way = kVehicle;
     std::vector<const char*> discs = {"DISC1", "DISC2"};  // the sample discs installed from
+    unsigned start = shell::kCmdSelectVehicle;            // the front screen's button taken
 };
 
 void PrintTo(const EditionRow& row, std::ostream* out) {
@@ -126,6 +127,7 @@ protected:
         ASSERT_TRUE(app->InitInstance()) << BoxTexts().join(u'|').toStdString();
         Settle();
         seen["panes"] = std::to_string(Frame().StatusBarWidget()->findChildren<QLabel*>().size());
+        seen["select vehicle"] = Frame().IsButtonHidden(shell::kCmdSelectVehicle) ? "hidden" : "shown";
         seen["products"] = std::to_string(DiscLibGetProductCount(GetDiscLibrary()));
     }
 
@@ -159,6 +161,13 @@ protected:
         modelAnswer.disconnect();
         modelAnswer.setInterval(10);
         QObject::connect(&modelAnswer, &QTimer::timeout, [this, choice] {
+            if (auto* filter = qobject_cast<CFilterTitlesDlg*>(QApplication::activeModalWidget());
+                filter && filter->isVisible()) {
+                road.emplace_back(filter->metaObject()->className());
+                seen["bulletin section"] = g_navigationState.sectionTitle.toStdString();
+                qobject_cast<QPushButton*>(FindControl(filter, CFilterTitlesDlg::kNumberButton))->click();
+                return;
+            }
             auto* dialog = qobject_cast<CModelSelectionDlg*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible()) return;
             road.emplace_back(dialog->metaObject()->className());
@@ -257,8 +266,9 @@ protected:
         for (int i = 0; i < kCategoryButtons; ++i) {
             QPushButton* button = category.CategoryButton(i);
             if (!button || !button->isVisible()) continue;
-            shown << button->text();
-            if (button->text() == QLatin1String(row.category)) chosen = button;
+            // The caption doubles an ampersand so that it shows as one.
+            shown << button->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+            if (shown.last() == QLatin1String(row.category)) chosen = button;
         }
         seen["category buttons"] = Join(shown);
         ASSERT_NE(chosen, nullptr) << row.category;
@@ -279,8 +289,16 @@ protected:
             }
         }
         if (label) seen["sections label"] = label->text().toStdString();
-        if (auto* list = qobject_cast<QListWidget*>(FindControl(&sections, CSectionsDialog::kSectionList));
-            list && list->isVisible()) {
+        if (!row.section) {
+            // The bulletins of the category: its button opens the filter over this screen.
+            AnswerModelSelection({});
+            auto* bulletins =
+                qobject_cast<QPushButton*>(FindControl(&sections, CSectionsDialog::kBulletinsButton));
+            ASSERT_TRUE(bulletins && bulletins->isEnabled());
+            bulletins->click();
+        } else if (auto* list =
+                       qobject_cast<QListWidget*>(FindControl(&sections, CSectionsDialog::kSectionList));
+                   list && list->isVisible()) {
             ASSERT_TRUE(ClickText(list, QLatin1String(row.section)));
         } else {
             auto* combo = qobject_cast<QComboBox*>(FindControl(&sections, CSectionsDialog::kSectionCombo));
@@ -297,7 +315,7 @@ protected:
 
     // From the front screen to an open article, meeting each screen in turn.
     void Walk(const EditionRow& row) {
-        platform::PostCommand(&Frame(), shell::kCmdSelectVehicle);
+        platform::PostCommand(&Frame(), row.start);
         QWidget* screen = NextScreen(nullptr);
         for (int steps = 0; screen && steps < 8; ++steps) {
             Meet(screen);
@@ -314,6 +332,9 @@ protected:
                 ASSERT_TRUE(testing_support::WaitUntil([&] { return bulletins->TitleList()->count() > 0; }));
                 ClickRow(bulletins->TitleList(), 0);
             } else if (qobject_cast<CArticleView*>(screen)) {
+                seen["vehicle"] = (g_currentVehicle.yearName + u' ' + g_currentVehicle.makeName + u' ' +
+                                   g_currentVehicle.modelName)
+                                      .toStdString();
                 seen["article"] = g_navigationState.chosenFileName.trimmed().toStdString();
                 seen["back to"] = std::to_string(Frame().RepostCommand());
                 return;
@@ -352,7 +373,8 @@ const EditionRow kRows[] = {
      .category = "Engine",
      .section = "ENGINE MECHANICAL",
      .road = {"CPick", "CCategory", "CSectionsDialog", "CArticleView"},
-     .expected = {{"pick buttons", "OK|Repair|Estimate"},
+     .expected = {{"select vehicle", "shown"},
+                  {"pick buttons", "OK|Repair|Estimate"},
                   {"pick step", "Select Year"},
                   {"panes", "4"},
                   {"products", "3"},
@@ -463,6 +485,20 @@ const EditionRow kRows[] = {
                   {"back to", "32871"}},
      .way = EditionRow::kByEquipment,
      .discs = {"BULLETIN1"}},
+    // Vehicle selection skipped: the vehicle that stands for every vehicle is taken, and the
+    // front screen's Repair Screen leads to its category.
+    {.name = "VehicleSelectionSkipped",
+     .edition = "tsb",
+     .settings = {Setting{"Pick Screen", "SkipIfSingle", "1"}},
+     .category = "TSB & Service",
+     .road = {"CCategory", "CSectionsDialog", "CFilterTitlesDlg", "CArticleView"},
+     .expected = {{"select vehicle", "hidden"},
+                  {"category buttons", "TSB & Service"},
+                  {"bulletin section", "TECH SERVICE BULLETINS"},
+                  {"vehicle", "1901 ALL ALL"},
+                  {"article", "E9607011.A A"}},
+     .discs = {"BULLETIN1"},
+     .start = shell::kCmdRepairScreen},
 };
 
 INSTANTIATE_TEST_SUITE_P(Editions, EditionsTest, testing::ValuesIn(kRows),
