@@ -251,13 +251,9 @@ void CMainFrame::OnCommand(unsigned command) {
         case kCmdHelpButton:
             OnHelpButton();
             return;
-        case kCmdLumenar: {
-            QMenu menu(this);
-            EnableItemsOnShow(&menu);
-            FillAdvertiserMenu(&menu);
-            ShowButtonMenu(&menu, command);
+        case kCmdLumenar:
+            OnLumenarButton();
             return;
-        }
         case kCmdNoOperation:
             return;
         default:

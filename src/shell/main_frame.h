@@ -330,6 +330,8 @@ private:
     // The Lumenar help and advertiser commands (main_frame_lumenar.cpp).
     bool OnLumenarCommand(unsigned command);
     void OnLumenar();
+    void OnLumenarButton();
+    CommandState OnUpdateLumenarButton(unsigned command) const;
     void OnAdvertiser(unsigned command);
     void OpenLumenarHelp();
     void OpenAdvertiserHelp(int n);

@@ -2,6 +2,7 @@
 // of the Lumenar directory of the current data source, after the disc library has the disc. The help
 // files of the sections screen's help buttons open here too.
 #include <QApplication>
+#include <QMenu>
 #include <QStringList>
 
 #include "data/lumenar_directory.h"
@@ -73,6 +74,18 @@ bool CMainFrame::OnLumenarCommand(unsigned command) {
 
 void CMainFrame::OnLumenar() {
     OpenLumenarHelp();
+}
+
+// The Lumenar button of the tool bar: the advertisers' pop-up under the button.
+void CMainFrame::OnLumenarButton() {
+    QMenu menu(this);
+    EnableItemsOnShow(&menu);
+    FillAdvertiserMenu(&menu);
+    ShowButtonMenu(&menu, kCmdLumenar);
+}
+
+CMainFrame::CommandState CMainFrame::OnUpdateLumenarButton(unsigned) const {
+    return lumenarFlag_ ? CommandState::Enabled : CommandState::Disabled;
 }
 
 void CMainFrame::OnAdvertiser(unsigned command) {

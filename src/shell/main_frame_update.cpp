@@ -115,6 +115,7 @@ CMainFrame::CommandState CMainFrame::StateOfCommand(unsigned command) const {
         {{kCmdPrintPreferences}, &CMainFrame::OnUpdatePrintPreferences},
         {{kCmdApplicationSetup}, &CMainFrame::OnUpdateSetupButton},
         {{kCmdOtherProducts}, &CMainFrame::OnUpdateProductsButton},
+        {{kCmdLumenar}, &CMainFrame::OnUpdateLumenarButton},
         {{kCmdPreviousArticle, kCmdNextArticle, kCmdSearchAgain, kCmdHeadingList, kCmdFigureList,
           kCmdTableList},
          &CMainFrame::OnUpdateArticleButton},
@@ -129,7 +130,6 @@ CMainFrame::CommandState CMainFrame::StateOfCommand(unsigned command) const {
     }
     const auto on = [](bool enabled) { return enabled ? CommandState::Enabled : CommandState::Disabled; };
     if (command >= kCmdFirstScantoolView && command <= kCmdLastScantoolView) return on(scantool_ != nullptr);
-    if (command == kCmdLumenar) return on(lumenarFlag_);
     return on(IsCommandHandled(command));
 }
 
