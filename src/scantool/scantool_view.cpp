@@ -30,7 +30,11 @@ CScantoolView::CScantoolView(CScantoolInterface* link, const QRect& fitRect, QWi
     connect(qApp, &QApplication::focusChanged, this, &CScantoolView::OnSetFocus);
 }
 
-CScantoolView::~CScantoolView() = default;
+// The children lose the focus as they go, after this view has stopped being one: the slot must not
+// be reached then.
+CScantoolView::~CScantoolView() {
+    disconnect(qApp, &QApplication::focusChanged, this, &CScantoolView::OnSetFocus);
+}
 
 void CScantoolView::StartDialog() {
     SetControlOwner(this);
