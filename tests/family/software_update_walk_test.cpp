@@ -17,6 +17,7 @@
 #include "platform/ini_document.h"
 #include "platform/running_program.h"
 #include "platform/version_info.h"
+#include "screen_helpers.h"
 
 namespace {
 
@@ -94,24 +95,15 @@ protected:
 
     // Answers the next dialog by its button; the title and the question are kept.
     void Answer(int button) {
-        OnNextDialog([this, button](QDialog* dialog) {
-            titles << dialog->windowTitle();
-            if (auto* text = qobject_cast<QLabel*>(FindControl(dialog, CNewSoftwareDlg::kQuestionId)))
-                questions << text->text();
-            if (auto* pressed = qobject_cast<QAbstractButton*>(FindControl(dialog, button))) pressed->click();
-        });
-    }
-    void OnNextDialog(std::function<void(QDialog*)> handler) {
-        auto* poll = new QTimer(&pollers);
-        poll->setInterval(10);
-        QObject::connect(poll, &QTimer::timeout, [poll, handler] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible()) return;
-            poll->stop();
-            poll->deleteLater();
-            handler(dialog);
-        });
-        poll->start();
+        screen_helpers::OnNextDialog(
+            [this, button](QDialog* dialog) {
+                titles << dialog->windowTitle();
+                if (auto* text = qobject_cast<QLabel*>(FindControl(dialog, CNewSoftwareDlg::kQuestionId)))
+                    questions << text->text();
+                if (auto* pressed = qobject_cast<QAbstractButton*>(FindControl(dialog, button)))
+                    pressed->click();
+            },
+            &pollers);
     }
 
     // The article of the engine's first title, and a click on its link to the timing belt of the
