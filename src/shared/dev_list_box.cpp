@@ -15,6 +15,10 @@ namespace {
 
 constexpr int kIndent = 8;
 constexpr int kBulletIndent = 16;
+// The empty tabbed list's focus frame: in from the left as far as a bulleted item's text, from the right
+// as far as a plain one's.
+constexpr int kTabbedFocusLeft = kBulletIndent;
+constexpr int kTabbedFocusRight = kIndent;
 const QChar kListBullet(0xFB);
 
 bool IsTypedCharacter(const QKeyEvent* key) {
@@ -157,9 +161,10 @@ void CDevListBox::DrawEmptyListFocus(QWidget* viewport) const {
     const QFontMetrics metrics(ItemFont(option));
     const int height = ItemHeight() > 0 ? ItemHeight() : metrics.height();
     const int offset = (height - metrics.height()) / 2;
-    const int indent = Indent();
+    const int left = HasTabStops() ? kTabbedFocusLeft : Indent();
+    const int right = HasTabStops() ? kTabbedFocusRight : Indent();
     QPainter painter(viewport);
-    const QRect rect(indent, offset, viewport->width() - 2 * indent, height - 2 * offset);
+    const QRect rect(left, offset, viewport->width() - left - right, height - 2 * offset);
     DrawFocusRect(&painter, rect, list->palette().color(QPalette::Text));
 }
 

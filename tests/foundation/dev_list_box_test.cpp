@@ -253,6 +253,45 @@ TEST_F(DevListTest, DrawsBulletsOfMarkedItemsAndTheColoursOfTheItems) {
     EXPECT_EQ(count(3, 16, 200, red), 0);
 }
 
+TEST_F(DevListTest, AnEmptyListWithTheFocusFramesItsFirstLine) {
+    dialog.resize(240, 100);
+    list.setGeometry(0, 0, 200, 60);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    list.setFocus();
+    ASSERT_TRUE(list.hasFocus());
+    const int stops[] = {40, 120};
+    struct Case {
+        const char* name;
+        bool bullet;
+        bool tabbed;
+        int left;   // first column of the frame
+        int right;  // columns left free at the right
+    };
+    for (const Case& c : {Case{"plain", false, false, 8, 8}, Case{"bulleted", true, false, 16, 16},
+                          Case{"tabbed", false, true, 16, 8}}) {
+        SCOPED_TRACE(c.name);
+        CDevListBox box(true);
+        if (c.tabbed) box.SetTabStops(2, stops);
+        Attach(box, c.bullet);
+        Fill({});
+        const QImage image = list.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb text = list.palette().color(QPalette::Text).rgb();
+        int first = image.width();
+        int last = -1;
+        for (int y = 0; y < 15; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != text) continue;
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+        EXPECT_EQ(first, c.left);
+        EXPECT_EQ(last, image.width() - c.right - 1);
+    }
+}
+
 TEST_F(DevListTest, TwoLineTextSplitsIntoTwoColumns) {
     const struct {
         const char* text;
