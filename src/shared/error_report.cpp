@@ -15,7 +15,8 @@ namespace {
 void ReportFromFrontEnd(uint32_t number, uint16_t source, const QString& message, uint16_t mode, int line,
                         const char* file, const char* stamp) {
     ShellLink* shell = Shell();
-    QWidget* frame = shell ? shell->FrameWindow() : nullptr;
+    // A frame still being built has no tool bar to hold back and is not yet on the screen.
+    QWidget* frame = shell && shell->IsCreated() ? shell->FrameWindow() : nullptr;
     const bool guardFrame = frame && mode != kReportLogOnly;
     QWidget* owner = frame;
     if (!frame) {

@@ -1,5 +1,5 @@
 // What code below the shell needs of the main frame, as one small interface. The frame implements it
-// and registers itself when its window exists; until then Shell() is null and callers act alone.
+// and registers itself while it is being built; until then Shell() is null and callers act alone.
 #pragma once
 
 #include <QString>
@@ -16,6 +16,9 @@ public:
 
     // The frame's window (owner of reports and dialogs).
     virtual QWidget* FrameWindow() = 0;
+    // Whether the frame has finished creating its window: tool bar, status bar and menus stand. Error
+    // reports made before then are not the frame's.
+    virtual bool IsCreated() const { return true; }
     // Tool bar: 0 disable every button, 1 enable, 2 leave each to the next idle update.
     virtual void EnableToolbar(int mode) = 0;
     // Hides or shows again the frame's floating windows while a report is up.

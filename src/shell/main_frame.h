@@ -49,7 +49,7 @@ public:
     explicit CMainFrame(CZovApp& app);
     ~CMainFrame() override;
 
-    bool IsCreated() const { return created_; }
+    bool IsCreated() const override { return created_; }
     CZovApp& App() const { return app_; }
 
     // ShellLink.

@@ -203,8 +203,10 @@ namespace {
 
 struct FakeShell : ShellLink {
     QWidget* frame = nullptr;
+    bool created = true;
     QStringList calls;
     QWidget* FrameWindow() override { return frame; }
+    bool IsCreated() const override { return created; }
     void EnableToolbar(int mode) override { calls << QStringLiteral("toolbar %1").arg(mode); }
     void ShowOwnedPopups(bool show) override { calls << QStringLiteral("popups %1").arg(show); }
     void PostFrameCommand(unsigned) override {}
@@ -237,12 +239,18 @@ TEST_F(ErrorReportTest, FrameToolBarAndPopupsAreHeldAroundBoxesOnly) {
     EXPECT_TRUE(shell.calls.isEmpty());
     EXPECT_EQ(title.closed, 0);
 
-    // Before the frame has its window, the title window is closed first.
+    // While the frame is still being built, and before there is one, the report is not the frame's:
+    // the title window is closed first and the frame's tool bar is left alone.
+    shell.created = false;
+    ReportError(1, kSourceProgram, QString(), 0, "", "");
+    EXPECT_TRUE(shell.calls.isEmpty());
+    EXPECT_EQ(title.closed, 1);
+    shell.created = true;
     shell.frame = nullptr;
     ReportErrorBrief(1, kSourceProgram, QString(), 0, "", "");
     EXPECT_TRUE(shell.calls.isEmpty());
-    EXPECT_EQ(title.closed, 1);
-    EXPECT_EQ(MessageBoxScript::shown().size(), 3);
+    EXPECT_EQ(title.closed, 2);
+    EXPECT_EQ(MessageBoxScript::shown().size(), 4);
 }
 
 TEST_F(ErrorReportTest, SettingsReadWriteAndReportUnsavedValues) {
