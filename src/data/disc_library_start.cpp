@@ -15,6 +15,7 @@
 
 namespace {
 
+constexpr const char* kModule = "register";
 constexpr uint32_t kErrorNoDiscLibrary = 10;
 constexpr uint32_t kErrorMissingString = 122;
 constexpr unsigned kSetupIniNameString = 61375;
@@ -30,7 +31,8 @@ QString RequiredString(unsigned id, const char* what) {
     QString text = LoadResString(id);
     if (text.isEmpty()) {
         ReportError(kErrorMissingString, kSourceProgram,
-                    QLatin1String(what) + GetResourceDllName() + QStringLiteral(")"), ZOV_HERE);
+                    QLatin1String(what) + GetResourceDllName() + QStringLiteral(")"), __LINE__, kModule,
+                    BuildStamp());
     }
     return text;
 }
@@ -63,7 +65,8 @@ int StartDiscLibrary() {
                                                softwareCode, productList, setupIni, section, GetZovIniPath(),
                                                SetHelpContextThroughShell, ShowHelpThroughShell, singlePc);
     if (!handle) {
-        ReportError(kErrorNoDiscLibrary, kSourceProgram, QStringLiteral("Registration Object"), ZOV_HERE);
+        ReportError(kErrorNoDiscLibrary, kSourceProgram, QStringLiteral("Registration Object"), __LINE__,
+                    kModule, BuildStamp());
         return 0;
     }
     SetDiscLibrary(handle);

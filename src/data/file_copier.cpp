@@ -15,6 +15,7 @@
 namespace {
 
 constexpr uint32_t kErrorCopyFailed = 9;
+constexpr const char* kModule = "copyfile";
 constexpr int kPercent = 100;
 
 enum class CopyOutcome { kCopied, kFailed, kCancelled };
@@ -81,7 +82,7 @@ bool CopyFileWithProgress(CFileCopier& copier, const QStringList& sources, const
             if (dialog) {
                 ReportError(kErrorCopyFailed, kSourceProgram,
                             QStringLiteral("From: ") + sources[i] + QStringLiteral(" To: ") + destinations[i],
-                            ZOV_HERE);
+                            __LINE__, kModule, BuildStamp());
             }
             return false;
         }

@@ -18,6 +18,7 @@ uint16_t g_nDataSetMask = 0;
 namespace {
 
 constexpr uint32_t kErrorSetupNotStarted = 32;
+constexpr const char* kModule = "register";
 constexpr int64_t kLastStartError = 32;
 constexpr int kToolbarDisabled = 0;
 constexpr int kToolbarEnabled = 1;
@@ -40,9 +41,10 @@ struct ProductState {
     ProductCodes estimate;
     QStringList repairMap;
     QStringList estimateMap;
-    CDiscMediator* discLibrary = nullptr;
 };
 ProductState g_state;
+// The one disc library of the run, set by the start.
+CDiscMediator* g_pDiscLibrary = nullptr;
 
 void Append(ProductCodes& list, const ProductCodeVersion& entry) {
     list.codes << QString::fromLatin1(entry.code);
@@ -115,11 +117,11 @@ const QStringList& DataSetProductMap(const QString& productType) {
 }
 
 CDiscMediator* GetDiscLibrary() {
-    return g_state.discLibrary;
+    return g_pDiscLibrary;
 }
 
 void SetDiscLibrary(CDiscMediator* discLibrary) {
-    g_state.discLibrary = discLibrary;
+    g_pDiscLibrary = discLibrary;
 }
 
 bool IsProductAvailable(CDiscMediator* /*discLibrary: the lists alone decide*/, const QString& productType) {
@@ -147,7 +149,7 @@ int RunSetupDataUpdate() {
     } else {
         ReportError(kErrorSetupNotStarted, kSourceProgram,
                     QStringLiteral("WinExec error: %1\nWorkstation Setup needs to be run.").arg(process),
-                    ZOV_HERE);
+                    __LINE__, kModule, BuildStamp());
     }
     EnableToolbar(kToolbarEnabled);
     return started ? 1 : 0;

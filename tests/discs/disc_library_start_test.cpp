@@ -7,6 +7,7 @@
 #include "data/product_list.h"
 #include "data/vehicle_database.h"
 #include "disc_fixture.h"
+#include "shared/app_paths.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ TEST_F(DiscLibraryStart, ANetworkWorkstationNeitherChecksNorOffers) {
 }
 
 TEST_F(DiscLibraryStart, FailuresAreReportedAndLeaveNoHandle) {
+    ASSERT_TRUE(platform::WriteProfileString(GetErrorReportIniPath(), "Verbose", "Verbose", "YES"));
     SetProductLibrary(nullptr);
     EXPECT_EQ(StartDiscLibrary(), 0);
     EXPECT_EQ(GetDiscLibrary(), nullptr);
@@ -79,6 +81,7 @@ TEST_F(DiscLibraryStart, FailuresAreReportedAndLeaveNoHandle) {
         << LastReport().toStdString();
     EXPECT_TRUE(LastReport().contains("(Configuration file name from RVKRES.DLL)"))
         << LastReport().toStdString();
+    EXPECT_TRUE(LastReport().contains("In module: register")) << LastReport().toStdString();
 
     SetProductLibrary(platform::ResourceLibrary::Load(QStringLiteral("C:\\HOST\\DISCRES.DLL")));
     ASSERT_TRUE(platform::DeleteProfileKey(kSetupIni, kSetupSection, "WorkstationFile"));
@@ -86,6 +89,7 @@ TEST_F(DiscLibraryStart, FailuresAreReportedAndLeaveNoHandle) {
     EXPECT_EQ(GetDiscLibrary(), nullptr);
     EXPECT_TRUE(LastReport().contains("Could not initialize program files.")) << LastReport().toStdString();
     EXPECT_TRUE(LastReport().contains("Registration Object")) << LastReport().toStdString();
+    EXPECT_TRUE(LastReport().contains("In module: register")) << LastReport().toStdString();
 }
 
 TEST(ProductSelection, EmptyNamesTakeTheTypesFirstProduct) {

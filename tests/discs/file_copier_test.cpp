@@ -13,8 +13,10 @@
 
 #include "data/copy_progress_dlg.h"
 #include "platform/file_system.h"
+#include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "products_fixture.h"
+#include "shared/app_paths.h"
 #include "shared/controls.h"
 
 namespace {
@@ -80,11 +82,13 @@ TEST_F(FileCopier, GaugeCountsFilesAndAFailureNamesBothPaths) {
     EXPECT_EQ(values, (QList<int>{33, 66, 100}));
 
     // A destination that cannot be written: error 9 with both paths; the pairs before it stay.
+    ASSERT_TRUE(platform::WriteProfileString(GetErrorReportIniPath(), "Verbose", "Verbose", "YES"));
     EXPECT_FALSE(CopyFileWithProgress(copier, {"C:\\SRC\\1.DAT", "C:\\SRC\\2.DAT"},
                                       {"C:\\OUT\\1B.DAT", "C:\\NOWHERE\\2.DAT"}));
     ASSERT_EQ(MessageBoxScript::shown().size(), 1);
     const QString report = MessageBoxScript::shown()[0].text;
     EXPECT_TRUE(report.contains("From: C:\\SRC\\2.DAT To: C:\\NOWHERE\\2.DAT")) << report.toStdString();
+    EXPECT_TRUE(report.contains("In module: copyfile")) << report.toStdString();
     EXPECT_TRUE(QFile::exists(Real("OUT/1B.DAT")));
     CloseCopyProgress(copier);
     EXPECT_FALSE(copier.dialog);

@@ -5,8 +5,10 @@
 #include <QFile>
 
 #include "fake_shell.h"
+#include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "products_fixture.h"
+#include "shared/app_paths.h"
 
 namespace {
 
@@ -61,11 +63,13 @@ TEST_F(DataUpdate, StartsTheSetupProgramAndWaitsForItsEnd) {
 
 TEST_F(DataUpdate, AFailedStartIsReportedAndTheToolbarComesBack) {
     FakeShell shell;
+    ASSERT_TRUE(platform::WriteProfileString(GetErrorReportIniPath(), "Verbose", "Verbose", "YES"));
     EXPECT_EQ(RunSetupDataUpdate(), 0);
     ASSERT_EQ(MessageBoxScript::shown().size(), 1);
     const QString report = MessageBoxScript::shown()[0].text;
     EXPECT_TRUE(report.contains("Could not run external product.")) << report.toStdString();
     EXPECT_TRUE(report.contains("WinExec error: 2")) << report.toStdString();
+    EXPECT_TRUE(report.contains("In module: register")) << report.toStdString();
     // The report sets the tool bar aside too; enabled is what it is left at.
     ASSERT_FALSE(shell.toolbarModes.isEmpty());
     EXPECT_EQ(shell.toolbarModes.first(), 0);
