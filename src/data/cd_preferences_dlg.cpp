@@ -101,8 +101,8 @@ void CCDPreferencesDlg::OnOK() {
     swapDiscOkAlways_ = ui_->swapDiscCheck->isChecked();
     statusDelay_ = ui_->statusDelayEdit->text();
     maxReadDelay_ = ui_->maxReadDelayEdit->text();
-    const int statusDelay = ParseDelay(statusDelay_, kMaxStatusDelay);
-    const int readDelay = ParseDelay(maxReadDelay_, kMaxReadDelay);
+    const int statusDelay = ParseDelay(statusDelay_, kMaxCdStatusDelay);
+    const int readDelay = ParseDelay(maxReadDelay_, kMaxLabelReadDelay);
     if (statusDelay == 0 || readDelay == 0) {
         (statusDelay == 0 ? ui_->statusDelayEdit : ui_->maxReadDelayEdit)->setFocus();
         platform::MessageBeep(0);

@@ -22,8 +22,6 @@ class CCDPreferencesDlg : public CScalingDialog {
 
 public:
     static constexpr int kTemplateId = 26583;
-    static constexpr int kMaxStatusDelay = 20;
-    static constexpr int kMaxReadDelay = 10;
 
     CCDPreferencesDlg(CDiscMediator& mediator, SetHelpContextCallback setHelpContext,
                       ShowHelpCallback showHelp, QWidget* owner);

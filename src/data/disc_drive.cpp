@@ -1,5 +1,7 @@
 #include "data/disc_drive.h"
 
+#include <algorithm>
+
 #include "data/disc_library.h"
 #include "data/disc_mediator.h"
 #include "data/disc_text.h"
@@ -84,10 +86,14 @@ bool CDiscDrive::Setup(CDiscMediator& mediator, QWidget* owner) {
                                 kOptionBuffer);
         };
         allowEject = !IsFalse(option("AllowEject"));
-        statusDelay =
-            platform::GetProfileInt(mediator.cdRegIniPath, kSetupSection, QStringLiteral("CDStatusDelay"), 1);
-        labelReadDelay = platform::GetProfileInt(mediator.cdRegIniPath, kSetupSection,
-                                                 QStringLiteral("MaxReadLabelDelay"), 3);
+        // Hand-written values are held to what CD Preferences accepts: every wait for the drive
+        // holds back the user's input.
+        statusDelay = std::clamp(
+            platform::GetProfileInt(mediator.cdRegIniPath, kSetupSection, QStringLiteral("CDStatusDelay"), 1),
+            0, kMaxCdStatusDelay);
+        labelReadDelay = std::clamp(platform::GetProfileInt(mediator.cdRegIniPath, kSetupSection,
+                                                            QStringLiteral("MaxReadLabelDelay"), 3),
+                                    0, kMaxLabelReadDelay);
         swapDiscOkAlways = !IsFalse(option("SwapDiscOKAlways"));
         return true;
     }

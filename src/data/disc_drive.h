@@ -28,6 +28,10 @@ class CCheckingCDDlg;
 
 enum DiscResult : int { kDiscNotFound = 0, kDiscFound = 1, kUpdateStarted = 2 };
 inline constexpr int kMaxDataPaths = 26;
+// The longest wait for a disc's status (seconds) and the most label retries that CD Preferences
+// accepts; QDCDREG.INI values beyond them are held to them.
+inline constexpr int kMaxCdStatusDelay = 20;
+inline constexpr int kMaxLabelReadDelay = 10;
 inline constexpr uint8_t kAnyDisc = 0xFF;
 // The private message that tells the main frame to exit without asking.
 inline constexpr unsigned kExitWithoutAskingMessage = 0x65AA;

@@ -230,6 +230,15 @@ TEST_F(DiscLibTest, LocalCdDrivesBecomeTheDataPaths) {
     EXPECT_EQ(Value(kWorkstationIni, "DataPaths", "Path_1"), "D");
     EXPECT_EQ(Value(kWorkstationIni, "DataPaths", "Path_2"), "E");
     EXPECT_EQ(Value(kWorkstationIni, "DataPaths", "Path_3"), "Y:\\OLD");
+
+    // Hand-written delays are held to what CD Preferences accepts.
+    DiscLibDestroy(std::exchange(handle, nullptr));
+    Ini(kCdRegIni, "Setup", "CDStatusDelay", "3000000");
+    Ini(kCdRegIni, "Setup", "MaxReadLabelDelay", "-4");
+    handle = Create();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(handle->drive->statusDelay, 20);
+    EXPECT_EQ(handle->drive->labelReadDelay, 0);
 }
 
 TEST_F(DiscLibTest, CreationFailures) {
