@@ -13,11 +13,13 @@
 #include "data/workstation_settings.h"
 #include "platform/message_box.h"
 #include "shared/browse_dir_dlg.h"
+#include "shared/error_report.h"
 #include "ui_data_paths_dlg.h"
 
 namespace {
 constexpr int kReboundPaths = 10;
-}
+constexpr uint32_t kCannotUpdateConfiguration = 64;
+}  // namespace
 
 CDataPathsDlg::CDataPathsDlg(CDiscMediator* mediator, SetHelpContextCallback helpContext,
                              ShowHelpCallback help, QWidget* parent)
@@ -88,7 +90,13 @@ void CDataPathsDlg::OnOK() {
         return;
     }
     if (mediator_) {
-        WriteDataPaths(paths);
+        // The paths go into the workstation INI first, in one change: when it cannot take them the
+        // user is told, the dialog stays open and nothing has changed.
+        if (!WriteDataPaths(paths)) {
+            mediator_->Report(kCannotUpdateConfiguration, kSourceProgram,
+                              mediator_->settings->WorkstationIniPath(), this, kReportFull, ZOV_HERE);
+            return;
+        }
         if (mediator_->library) RebindDataSources(*mediator_, *mediator_->library);
         WriteIndexPath();
         if (mediator_->drive) mediator_->drive->CheckForNewDisc(*mediator_, this);
@@ -96,14 +104,10 @@ void CDataPathsDlg::OnOK() {
     CScalingDialog::OnOK();
 }
 
-void CDataPathsDlg::WriteDataPaths(const QStringList& paths) {
-    const int formerCount = mediator_->drive ? mediator_->drive->DataPathCount() : 0;
+bool CDataPathsDlg::WriteDataPaths(const QStringList& paths) {
+    if (mediator_->settings && !mediator_->settings->ReplaceDataPaths(paths)) return false;
     if (mediator_->drive) mediator_->drive->SetDataPaths(paths);
-    if (!mediator_->settings) return;
-    for (int n = 1; n <= paths.size(); ++n)
-        mediator_->settings->SetDataPath(n, paths[n - 1]);
-    for (int n = static_cast<int>(paths.size()) + 1; n <= formerCount; ++n)
-        mediator_->settings->DeleteDataPath(n);
+    return true;
 }
 
 void CDataPathsDlg::WriteIndexPath() {

@@ -3,7 +3,8 @@
 // the index directory. OK needs 1 to 26 paths (otherwise a warning and the dialog stays open), then
 // writes them as the drive object's paths and [DataPaths] Path_n of the workstation INI, binds the
 // data sources whose root is no longer a data path to the first one, stores the index directory and
-// runs the start-up disc check. Cancel writes nothing.
+// runs the start-up disc check. A workstation INI that cannot be written is reported as error 64 and
+// keeps the dialog open with nothing changed. Cancel writes nothing.
 //
 // Ownership: the dialog owns its widgets; the mediator (the disc library) and the callbacks belong to
 // the opener and outlive the dialog.
@@ -48,7 +49,8 @@ private:
     void OnAddPath();
     void OnRemovePath();
     QStringList Paths() const;
-    void WriteDataPaths(const QStringList& paths);
+    // False when the workstation INI could not take them (then nothing has changed).
+    bool WriteDataPaths(const QStringList& paths);
     void WriteIndexPath();
 
     std::unique_ptr<Ui::CDataPathsDlg> ui_;

@@ -12,6 +12,7 @@
 #include "data/index_path_dlg.h"
 #include "data/workstation_settings.h"
 #include "disc_fixture.h"
+#include "platform/file_system.h"
 #include "shared/controls.h"
 
 namespace {
@@ -154,6 +155,27 @@ TEST_F(DataPathsDialogs, OkWritesThePathsRebindsAndStoresTheIndexPath) {
     EXPECT_EQ(Ws("Paths", "IndexDirectory"), "C:\\NEW\\INDEX");
     EXPECT_EQ(Ws("Paths", "HostIndexDirectory"), "C:\\NEW\\INDEX");
     EXPECT_TRUE(QDir(testing_support::Home() + "/c/NEW/INDEX").exists());
+}
+
+TEST_F(DataPathsDialogs, AWorkstationIniThatCannotBeWrittenIsReportedAndChangesNothing) {
+    Open();
+    ASSERT_TRUE(platform::SetFileAttributes(kWorkstationIni, platform::kAttrReadOnly));
+    paths->clear();
+    paths->addItem("F:\\");
+    indexEdit->setText("C:\\NEW\\INDEX");
+    Click(1);
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_TRUE(Boxes()[0].text.contains("Cannot update the configuration file."))
+        << Boxes()[0].text.toStdString();
+    EXPECT_TRUE(Boxes()[0].text.contains(kWorkstationIni)) << Boxes()[0].text.toStdString();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(handle->drive->DataPaths(), (QStringList{"D:\\", "E:\\"}));
+    EXPECT_EQ(handle->library->dataSources.front()->root, "E:");
+    EXPECT_FALSE(QDir(testing_support::Home() + "/c/NEW/INDEX").exists());
+    ASSERT_TRUE(platform::SetFileAttributes(kWorkstationIni, 0));
+    Click(1);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(Ws("DataPaths", "Path_1"), "F:\\");
 }
 
 TEST_F(DataPathsDialogs, ANetworkWorkstationHasNoIndexPath) {
