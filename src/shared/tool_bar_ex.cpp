@@ -294,6 +294,10 @@ bool CToolBarEx::eventFilter(QObject* watched, QEvent* event) {
 void CToolBarEx::watch(QObject* child) {
     if (!child->isWidgetType()) return;
     child->installEventFilter(this);
+    // A widget without tracking never hears of the bare cursor moving over it, and Qt drops the move
+    // there rather than pass it on to the bar: a button would never show its tip.
+    auto* widget = static_cast<QWidget*>(child);
+    if (!widget->isWindow()) widget->setMouseTracking(true);
     for (QObject* grandChild : child->children())
         watch(grandChild);
 }

@@ -74,13 +74,13 @@ protected:
     }
     void TearDown() override { CToolBarEx::SetBubbleCancelOnLeave(true); }
 
+    // The cursor comes to rest over the button's middle; the move reaches the program as the window
+    // system delivers it, to the button under the cursor.
     void moveOver(QAction* action) {
-        const QPoint local = bar->widgetForAction(action)->geometry().center();
-        const QPoint global = bar->mapToGlobal(local);
-        QCursor::setPos(global);
-        QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(global), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(bar, &move);
+        QWidget* button = bar->widgetForAction(action);
+        const QPoint local = button->rect().center();
+        QCursor::setPos(button->mapToGlobal(local));
+        QTest::mouseMove(button, local);
     }
     void leave() {
         QCursor::setPos(frame.geometry().bottomLeft() + QPoint(-50, 60));
