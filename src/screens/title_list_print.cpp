@@ -33,7 +33,7 @@ void DrawCentred(QPainter& painter, const QFont& font, const QRect& margins, int
 
 }  // namespace
 
-QString FormatTitlePrintLine(const QString& text) {
+QString FormatPrintLine(const QString& text) {
     QString line = text;
     while (line.endsWith(u' '))
         line.chop(1);
@@ -59,7 +59,7 @@ QString FormatTitlePrintLine(const QString& text) {
 }
 
 void PrintTitleListJob(const QString& device, const QString& driver, const QString& port, int copies,
-                       const TitleListHeader& header, const QStringList& titles) {
+                       const TitleListHeader& header, const QStringList& lines) {
     PrintJobFrame job(device, driver, port, nullptr);
     if (!job.IsOpen()) return;
     platform::PrinterDevice& printer = job.Device();
@@ -105,7 +105,7 @@ void PrintTitleListJob(const QString& device, const QString& driver, const QStri
         painter.setPen(Qt::black);
         y += int(penWidth * kLineSpacing);
 
-        for (const QString& title : titles) {
+        for (const QString& line : lines) {
             if (!job.GoOn()) break;
             if (y + lineStep > margins.bottom()) {
                 if (!printer.EndPage() || !printer.StartPage()) break;
@@ -115,8 +115,7 @@ void PrintTitleListJob(const QString& device, const QString& driver, const QStri
             QPainter& current = printer.Painter();
             current.setFont(lineFont);
             current.setPen(Qt::black);
-            current.drawText(QRectF(margins.left(), y, margins.width(), lineStep),
-                             FormatTitlePrintLine(title), tabs);
+            current.drawText(QRectF(margins.left(), y, margins.width(), lineStep), line, tabs);
             y += lineStep;
         }
         printer.EndPage();

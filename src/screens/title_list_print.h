@@ -12,10 +12,11 @@ struct TitleListHeader {
 };
 
 // A title's text as a print line: trailing blanks dropped, a two-line title joined with one blank,
-// the first run of blanks a tab and every later run one blank.
-QString FormatTitlePrintLine(const QString& text);
+// the first run of blanks a tab and every later run one blank. Both screens print their titles so.
+QString FormatPrintLine(const QString& text);
 
-// Prints on the printer (an empty device: the default printer). Failures are reported (error 44 with
-// no printer); Cancel in the Printing box ends the job; the print-in-progress flag is cleared at the end.
+// Prints the lines (each drawn with its tabs expanded) on the printer (an empty device: the default printer).
+// Failures are reported (error 44 with no printer); Cancel in the Printing box ends the job; the
+// print-in-progress flag is cleared at the end.
 void PrintTitleListJob(const QString& device, const QString& driver, const QString& port, int copies,
-                       const TitleListHeader& header, const QStringList& titles);
+                       const TitleListHeader& header, const QStringList& lines);

@@ -37,14 +37,14 @@ TEST(TitlePrintLine, BlanksBecomeOneTabThenSingleBlanks) {
         {"A  B  C", "A\tB C"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FormatTitlePrintLine(c.text), c.line) << c.text;
+        EXPECT_EQ(FormatPrintLine(c.text), c.line) << c.text;
 }
 
 TEST_F(TitleListPrintTest, ALongListContinuesOnPagesAndEachCopyIsADocument) {
     Customer("Joe's Garage", "Cleveland");
     QStringList titles;
     for (int i = 1; i <= 120; ++i)
-        titles << QStringLiteral("Title %1   ART%1").arg(i);
+        titles << FormatPrintLine(QStringLiteral("Title %1   ART%1").arg(i));
     TitleListHeader header{"1995 Chevrolet Malibu Brakes Drums", "Last Disc Accessed:"};
     SetPrintInProgress(true);
     PrintTitleListJob({}, {}, {}, 2, header, titles);

@@ -19,5 +19,8 @@ void CTSBTitlesDlg::PrintTitleList(const QString& device, const QString& driver,
     header.vehicleLine = (vehicle.isEmpty() ? QString() : vehicle + u' ') + g_navigationState.categoryTitle +
                          u' ' + g_navigationState.sectionTitle;
     header.noticeLine = platform::ProgramString(kNoticeString);
-    PrintTitleListJob(device, driver, port, 1, header, ListedTitles());
+    QStringList lines;
+    for (const QString& title : ListedTitles())
+        lines << FormatPrintLine(title);
+    PrintTitleListJob(device, driver, port, 1, header, lines);
 }

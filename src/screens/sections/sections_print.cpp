@@ -27,6 +27,6 @@ void CSectionsDialog::PrintTitleList(const QString& device, const QString& drive
     QStringList titles;
     if (QListWidget* list = TitleList())
         for (int i = 0; i < list->count(); ++i)
-            titles << list->item(i)->text();
+            titles << FormatPrintLine(list->item(i)->text());
     PrintTitleListJob(device, driver, port, copies, header, titles);
 }
