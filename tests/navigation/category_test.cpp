@@ -6,6 +6,7 @@
 #include "data/vehicle_lists.h"
 #include "platform/ini_file.h"
 #include "screen_fixture.h"
+#include "screens/bulletin/tsb_filter_state.h"
 #include "screens/sections/category.h"
 #include "screens/sections/category_buttons.h"
 #include "screens/sections/category_navigation.h"
@@ -159,7 +160,11 @@ TEST_F(CategoryTest, CategoryTitleAndIndexCategories) {
     for (const Case& c : cases) {
         g_navigationState.categoryIndex = c.index;
         g_navigationState.selectAll = false;
+        g_tsbFilterState.symptoms[0] = 1;
+        g_tsbFilterState.others[5] = 2;
         BuildCategoryTitle();
+        EXPECT_EQ(g_tsbFilterState.symptoms[0], kNoFacet) << c.index;
+        EXPECT_EQ(g_tsbFilterState.others[5], kNoFacet) << c.index;
         EXPECT_EQ(g_navigationState.categoryTitle, QLatin1String(c.title));
         EXPECT_EQ(g_navigationState.categoryCode, c.code);
         EXPECT_EQ(GetSelectedCategoryCode(), c.code);
@@ -206,7 +211,9 @@ TEST_F(CategoryTest, MatchingButtonsLeadToTheirSections) {
     QTest::keyClick(screen->CategoryButton(0), Qt::Key_Space);
     EXPECT_EQ(g_navigationState.categoryTitle, "ENGINE");
 
+    g_tsbFilterState.systems[3] = 4;
     qobject_cast<QPushButton*>(FindControl(screen.get(), CCategory::kTocButton))->click();
+    EXPECT_EQ(g_tsbFilterState.systems[3], kNoFacet);
     EXPECT_EQ(g_navigationState.categoryIndex, kAllCategories);
     EXPECT_EQ(g_navigationState.categoryTitle, "All Categories");
     qobject_cast<QPushButton*>(FindControl(screen.get(), CCategory::kTopTenButton))->click();

@@ -5,6 +5,7 @@
 #include "data/vehicle_index_files.h"
 #include "data/vehicle_lists.h"
 #include "platform/string_table.h"
+#include "screens/bulletin/tsb_filter_state.h"
 #include "screens/screen_support.h"
 #include "screens/sections/category_buttons.h"
 #include "screens/vehicle/pick_toggle_state.h"
@@ -37,6 +38,8 @@ void LoadCategoryList() {
 }
 
 void BuildCategoryTitle() {
+    // A new category's bulletins start with no marks.
+    ResetTsbFilterState();
     NavigationState& state = g_navigationState;
     state.selectAll = true;
     state.tsbNumberListing = false;
@@ -70,6 +73,7 @@ uint8_t GetSelectedCategoryCode() {
 }
 
 void ChooseAllCategories() {
+    ResetTsbFilterState();
     NavigationState& state = g_navigationState;
     state.categoryTitle = kAllCategoriesTitle;
     state.categoryIndex = kAllCategories;

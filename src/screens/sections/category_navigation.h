@@ -15,7 +15,7 @@ inline constexpr unsigned kTopTenTitleString = 62100;
 // reported (Index) and leaves no categories.
 void LoadCategoryList();
 // The category title, code and bulletin flag for the current categoryIndex; every category choice
-// also selects all bulletins and ends the listing by number.
+// also clears the bulletin filter's marks, selects all bulletins and ends the listing by number.
 void BuildCategoryTitle();
 // True when the chosen category is "COMPONENT INDEX" or "TOP TEN" (case ignored): one article.
 bool IsIndexCategory();
