@@ -114,6 +114,18 @@ protected:
         return WaitUntil([&] { return pick.Step() == stepAfter && button->IsLatched(); });
     }
 
+    // The equipment makers stand in the year list, whole: with three lists it spans all three and the
+    // make and model lists give way.
+    static void ExpectMakersFit(const CPick& pick) {
+        auto* years = qobject_cast<QListWidget*>(FindControl(&pick, CPick::kYearList));
+        const QWidget* makes = FindControl(&pick, CPick::kMakeList);
+        const QWidget* models = FindControl(&pick, CPick::kModelList);
+        ASSERT_TRUE(years && makes && models);
+        EXPECT_EQ(years->geometry().right(), models->geometry().right());
+        EXPECT_FALSE(makes->isVisible() || models->isVisible());
+        EXPECT_LE(years->sizeHintForColumn(0), years->viewport()->width());
+    }
+
     static QString ByVehicle() {
         platform::FlushProfileCache();
         return platform::GetProfileString(QString::fromLatin1(kZovIni), QStringLiteral("Pick Screen"),
@@ -167,10 +179,23 @@ TEST_P(BulletinEditionListsTest, ByEquipmentMakerAndBackShowsTheSearchByVehicleA
         EXPECT_EQ(makers.otherLists, before.otherLists);
         EXPECT_FALSE(GetParam() && (makers.makeListEnabled || makers.modelListEnabled));
         EXPECT_EQ(ByVehicle(), "0");
+        if (GetParam()) {
+            // The makers have the room of all three lists, also after the screen is scaled again.
+            for (int scaled = 0; scaled < 2; ++scaled) {
+                ExpectMakersFit(*pick);
+                pick->ScaleToScreen(pick->geometry());
+            }
+        }
 
         ASSERT_TRUE(Press(*pick, CPick::kRepairToggle, before.step));
         EXPECT_FALSE(byMaker->IsLatched());
         EXPECT_EQ(View(*pick), before);
+        if (GetParam()) {
+            const QWidget* years = FindControl(pick, CPick::kYearList);
+            EXPECT_LT(years->geometry().right(), FindControl(pick, CPick::kMakeList)->geometry().left());
+            EXPECT_TRUE(FindControl(pick, CPick::kMakeList)->isVisible());
+            EXPECT_TRUE(FindControl(pick, CPick::kModelList)->isVisible());
+        }
         EXPECT_EQ(g_currentVehicle.yearName.trimmed(), before.yearName);
         EXPECT_EQ(g_currentVehicle.makeIndex, before.makeIndex);
         EXPECT_EQ(ByVehicle(), "1");

@@ -269,12 +269,31 @@ CPick::ListSlot CPick::CurrentSlot() const {
     return kYearSlot;
 }
 
+void CPick::WidenYearList(bool wide) {
+    if (!multipleLists_ || wide == yearListWide_) return;
+    QWidget* year = Control(kYearList);
+    QWidget* make = Control(kMakeList);
+    QWidget* model = Control(kModelList);
+    if (!year || !make || !model) return;
+    yearListWide_ = wide;
+    if (wide) {
+        narrowYearList_ = year->geometry();
+        year->setGeometry(
+            QRect(narrowYearList_.topLeft(), QPoint(model->geometry().right(), narrowYearList_.bottom())));
+    } else {
+        year->setGeometry(narrowYearList_);
+    }
+    make->setVisible(!wide);
+    model->setVisible(!wide);
+}
+
 QListWidget* CPick::CurrentList() const {
     return lists_[CurrentSlot()]->ListWidget();
 }
 
 void CPick::SetStep(int step) {
     selection_.step = step;
+    WidenYearList(step == kStepEquipment);
     // The frame gives the focus to the screen: it goes to the list of the step.
     setFocusProxy(CurrentList());
 }
@@ -658,11 +677,14 @@ void CPick::OnCancel() {
 }
 
 void CPick::ScaleToScreen(const QRect& fitRect) {
+    // The lists are scaled as the template lays them out, then widened again.
+    WidenYearList(false);
     CScalingDialog::ScaleToScreen(fitRect);
     for (auto& list : lists_) {
         if (list->Owner()) list->LoadFont();
     }
     SetColumnWidth(kYearSlot);
+    WidenYearList(selection_.step == kStepEquipment);
 }
 
 void CPick::paintEvent(QPaintEvent* event) {

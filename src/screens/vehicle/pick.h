@@ -87,6 +87,9 @@ private:
     enum ListSlot { kYearSlot = 0, kMakeSlot = 1, kModelSlot = 2, kSlotCount = 3 };
 
     void SetStep(int step);
+    // With three lists the equipment makers stand in the year list: for their step it takes the
+    // width of all three, and the make and model lists, which belong to the search by vehicle, hide.
+    void WidenYearList(bool wide);
     ListSlot CurrentSlot() const;
     void FillList();
     void SetColumnWidth(ListSlot slot);
@@ -126,6 +129,8 @@ private:
     bool listFiles_;
     bool tsbEdition_;
     bool byEquipment_ = false;
+    bool yearListWide_ = false;
+    QRect narrowYearList_;
     CCustomButton* repairButton_ = nullptr;
     CCustomButton* estimateButton_ = nullptr;
     QRect fitRect_;
