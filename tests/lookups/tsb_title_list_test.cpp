@@ -114,8 +114,8 @@ TEST_F(TsbTitleListTest, FilteredListsPassTheRecordTest) {
     g_navigationState.selectAll = true;
     ASSERT_EQ(build(false, kListBulletins, 1, TsbFilterState()), 0);
     EXPECT_EQ(Numbers(count), (std::vector<uint32_t>{2, 1, 3}));
-    EXPECT_EQ(g_pArticleList[1].titleText().mid(60).trimmed(), "BUILT BEFORE 3/95");
-    EXPECT_EQ(TsbFirstLines[1], " BUILT BEFORE 3/95        HARD START WHEN COLD           ");
+    EXPECT_EQ(g_pArticleList[1].titleText().mid(60).trimmed(), "94-03-01 TO 3/95");
+    EXPECT_EQ(TsbFirstLines[1], " 94-03-01 TO 3/95         HARD START WHEN COLD           ");
     EXPECT_EQ(TsbSecondLines[1], "                          2.0L ENGINE                    ");
 }
 
@@ -141,14 +141,15 @@ TEST_F(TsbTitleListTest, FacetCodesOutsideTheMapMatchNothing) {
 
 TEST_F(TsbTitleListTest, NumberListingsHoldOneEntryPerLine) {
     ASSERT_EQ(build(true, kListBulletins, 0, TsbFilterState()), 0);
-    // The vehicle texts lead: "ALL", "ALL 2.0L ENGINES", "BUILT BEFORE 3/95".
-    EXPECT_EQ(Numbers(count), (std::vector<uint32_t>{2, 3, 1}));
-    EXPECT_EQ(g_pArticleList[0].titleText(),
-              QStringLiteral("ALL").leftJustified(24) +
-                  QStringLiteral("COOLANT LEAK AT WATER PUMP").leftJustified(30) + "GASKET REVISED");
+    // The vehicle texts lead, each with the number under which the vehicle lists its bulletin:
+    // "94-03-01 TO 3/95", "95-02-01 ALL", "95-02-02 ALL 2.0L".
+    EXPECT_EQ(Numbers(count), (std::vector<uint32_t>{1, 2, 3}));
+    EXPECT_EQ(g_pArticleList[0].titleText(), QStringLiteral("94-03-01 TO 3/95").leftJustified(24) +
+                                                 QStringLiteral("HARD START WHEN COLD").leftJustified(30) +
+                                                 "2.0L ENGINE");
     // Split at the last blank within the title's first 30 columns.
-    EXPECT_EQ(TsbFirstLines[0], " ALL                      COOLANT LEAK AT WATER PUMP     ");
-    EXPECT_EQ(TsbSecondLines[0], "                          GASKET REVISED                 ");
+    EXPECT_EQ(TsbFirstLines[0], " 94-03-01 TO 3/95         HARD START WHEN COLD           ");
+    EXPECT_EQ(TsbSecondLines[0], "                          2.0L ENGINE                    ");
 
     // Quick fixes of another vehicle, by their own files.
     chooseVehicle(k1996, kKestrel, 202, "1996", "KESTREL", "KESTREL ESTATE 2.0L");
@@ -162,14 +163,15 @@ TEST_F(TsbTitleListTest, NumberListingsHoldOneEntryPerLine) {
 TEST_F(TsbTitleListTest, PrefixedBulletinsRunDescendingWithTheirNumbers) {
     ASSERT_EQ(build(false, kListPrefixedBulletins, 1, Filter({1}, {})), 0);
     EXPECT_EQ(Numbers(count), (std::vector<uint32_t>{3, 1}));
-    EXPECT_EQ(g_pArticleList[0].titleText().left(27), "95-02-02 ALL 2.0L ENGINES  ");
-    EXPECT_EQ(TsbFirstLines[0], " 02-02/95 ALL 2.0L       HARD START WHEN COLD           ");
-    EXPECT_EQ(TsbSecondLines[0], "          ENGINES       REVISED PROCEDURE              ");
-    EXPECT_EQ(TsbFirstLines[1].mid(10, 13), "BUILT        ");
-    EXPECT_EQ(TsbSecondLines[1].mid(10, 13), "BEFORE 3/95  ");
+    EXPECT_EQ(g_pArticleList[0].titleText().left(27), "95-02-02 95-02-02 ALL 2.0L ");
+    EXPECT_EQ(TsbFirstLines[0], " 02-02/95 95-02-02       HARD START WHEN COLD           ");
+    EXPECT_EQ(TsbSecondLines[0], "          ALL 2.0L      REVISED PROCEDURE              ");
+    // "3/95" begins at the vehicle text's 13th character: too late to start the second line.
+    EXPECT_EQ(TsbFirstLines[1].mid(10, 13), "94-03-01     ");
+    EXPECT_EQ(TsbSecondLines[1].mid(10, 13), "TO 3/95      ");
     // By number the order is ascending.
     ASSERT_EQ(build(true, kListPrefixedBulletins, 0, TsbFilterState()), 0);
-    EXPECT_EQ(Numbers(count), (std::vector<uint32_t>{2, 3, 1}));
+    EXPECT_EQ(Numbers(count), (std::vector<uint32_t>{1, 2, 3}));
 }
 
 TEST(TsbDisplayLines, VehicleTextBreakShowsEveryCharacterOnce) {

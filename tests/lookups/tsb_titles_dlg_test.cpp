@@ -84,12 +84,12 @@ TEST_F(TsbTitlesTest, PrefixedTitlesKeepTheVehicleTextInTheFirstColumn) {
     ASSERT_EQ(rows.size(), 2);
     QString first, second;
     ASSERT_TRUE(CDevTwoLineListBox::SplitTwoLineText(rows[0], &first, &second));
-    EXPECT_TRUE(first.startsWith("02-02/95 ALL 2.0L\tHARD START WHEN COLD ")) << first.toStdString();
-    EXPECT_EQ(second, "ENGINES\tREVISED PROCEDURE\t");
+    EXPECT_TRUE(first.startsWith("02-02/95 95-02-02\tHARD START WHEN COLD ")) << first.toStdString();
+    EXPECT_EQ(second, "ALL 2.0L\tREVISED PROCEDURE\t");
     // Other two-line lists keep their second line in the second column.
     Build(true, kListBulletins, false);
     ASSERT_TRUE(CDevTwoLineListBox::SplitTwoLineText(TitleRows(1).first(), &first, &second));
-    EXPECT_TRUE(second.startsWith("\tGASKET REVISED ")) << second.toStdString();
+    EXPECT_TRUE(second.startsWith("\t2.0L ENGINE ")) << second.toStdString();
 }
 
 TEST_F(TsbTitlesTest, ClickOpensAndTheSameTitleComesBack) {

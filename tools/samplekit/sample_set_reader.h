@@ -17,7 +17,7 @@
 //   [Symptoms], [Systems], [Others]   CATEGORY CODE = name
 //   [Bulletin FAMILY NUMBER]   FAMILY is TSB, QF or TT: Article, Title (two halves split by |),
 //                    Category, Symptoms, Systems, Others, Division, SupersededBy, and one line a
-//                    vehicle: For VEHICLES = text
+//                    vehicle: For VEHICLES = text (the bulletin's number for them, and a note)
 //   [PROM YEAR KEY]  the fields of the PROM record by name (Ecm, BroadcastCode, PromNumber, ...,
 //                    Comment1, Comment2) and Vehicles, the vehicles it fits
 //   [RPO YEAR]       CODE = description         [ECM YEAR NUMBER]  01 = description, 02 = ...
