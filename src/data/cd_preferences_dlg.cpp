@@ -108,6 +108,12 @@ void CCDPreferencesDlg::OnOK() {
         platform::MessageBeep(0);
         return;
     }
+    // A local CD drive that the set-up would refuse would keep the disc library, and with it the
+    // program, from starting next time: it is refused here, before anything is written.
+    if (useLocalDrive_ && !CDiscDrive::CheckCdServices(mediator_, this)) {
+        ui_->useLocalDriveCheck->setFocus();
+        return;
+    }
     if (!WriteOptions()) {
         mediator_.Report(kCannotUpdateConfiguration, kSourceProgram, mediator_.cdRegIniPath, ParentWindow(),
                          kReportFull, ZOV_HERE);

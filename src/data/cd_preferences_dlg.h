@@ -1,6 +1,7 @@
 // The CD Preferences dialog (template 26583): the QDCDREG.INI [Setup] options of the disc library.
 // OK checks that the file can be written (error 64 otherwise) and that the two delays are numbers
-// in range (the field gets the focus and the dialog beeps otherwise); then it writes the options,
+// in range (the field gets the focus and the dialog beeps otherwise), and that a local drive to be
+// used is there (error 67 or 66 otherwise, and the dialog stays open); then it writes the options,
 // applies them to the library and drive and runs the drive set-up again. Cancel writes nothing.
 //
 // Ownership: the dialog owns its widgets; the mediator and the callbacks belong to the caller.

@@ -65,14 +65,7 @@ bool CDiscDrive::Setup(CDiscMediator& mediator, QWidget* owner) {
     const CWorkstationSettings* settings = mediator.settings.get();
 
     if (mediator.library && mediator.library->useLocalCdDrive) {
-        if (!IsMscdexInstalled()) {
-            mediator.Report(kCdServicesMissing, kSourceProgram, QString(), owner, kReportFull, ZOV_HERE);
-            return false;
-        }
-        if (!platform::IsCdServicesVersionSufficient(GetMscdexVersion())) {
-            mediator.Report(kCdServicesTooOld, kSourceProgram, QString(), owner, kReportFull, ZOV_HERE);
-            return false;
-        }
+        if (!CheckCdServices(mediator, owner)) return false;
         for (int drive = 0; drive < kDriveCount; ++drive) {
             const QString letter(QChar(u'A' + drive));
             if (!platform::IsCdRomDrive(letter[0]) || dataPaths_.contains(letter)) continue;
@@ -116,6 +109,18 @@ bool CDiscDrive::Setup(CDiscMediator& mediator, QWidget* owner) {
     QString path;
     for (int n = 1; n <= kMaxDataPaths && settings->GetDataPath(n, path); ++n)
         dataPaths_.append(path);
+    return true;
+}
+
+bool CDiscDrive::CheckCdServices(const CDiscMediator& mediator, QWidget* owner) {
+    if (!IsMscdexInstalled()) {
+        mediator.Report(kCdServicesMissing, kSourceProgram, QString(), owner, kReportFull, ZOV_HERE);
+        return false;
+    }
+    if (!platform::IsCdServicesVersionSufficient(GetMscdexVersion())) {
+        mediator.Report(kCdServicesTooOld, kSourceProgram, QString(), owner, kReportFull, ZOV_HERE);
+        return false;
+    }
     return true;
 }
 

@@ -44,6 +44,9 @@ public:
     // Builds the data paths and reads the CD options; false (reported) when the local CD drive is to
     // be used and there is none, or the CD services are too old.
     bool Setup(CDiscMediator& mediator, QWidget* owner);
+    // What the local CD drive needs: a CD-ROM drive and CD services of version 2.0 or later; false
+    // after reporting error 67 or 66 to the owner.
+    static bool CheckCdServices(const CDiscMediator& mediator, QWidget* owner);
 
     // The CD audio device of the drive of the first data path: returns a CdResult (0 success).
     int OpenCDAudio();

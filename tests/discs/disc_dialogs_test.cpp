@@ -180,6 +180,37 @@ TEST_F(DiscDialogsTest, CdPreferencesRefusesBadDelaysAndAppliesGoodOnes) {
     EXPECT_TRUE(Boxes().isEmpty());
 }
 
+TEST_F(DiscDialogsTest, CdPreferencesRefusesALocalDriveThatIsNotThere) {
+    // Without a CD-ROM drive, a local drive would fail the set-up now and the disc library's start
+    // next time: OK reports it and writes nothing.
+    DiscLibDestroy(std::exchange(handle, nullptr));
+    Ini(kCdRegIni, "Setup", "UseLocalCDDrive", "FALSE");
+    ASSERT_TRUE(testing_support::WriteFile(testing_support::Home() + "/machine.ini", "[Drives]\r\nC=c\r\n"));
+    platform::Machine::reload();
+    handle = Create("VYD 102");
+    ASSERT_NE(handle, nullptr);
+    const QStringList paths = handle->drive->DataPaths();
+    CCDPreferencesDlg dialog(*handle, {}, {}, nullptr);
+    dialog.show();
+    auto* useLocal = Control<QCheckBox>(&dialog, 26476);
+    ASSERT_FALSE(useLocal->isChecked());
+    useLocal->setChecked(true);
+    Press(&dialog, 1);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.focusWidget(), useLocal);
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_TRUE(Boxes()[0].text.contains("MSCDEX is not loaded")) << Boxes()[0].text.toStdString();
+    EXPECT_EQ(Value(kCdRegIni, "Setup", "UseLocalCDDrive"), "FALSE");
+    EXPECT_FALSE(handle->library->useLocalCdDrive);
+    EXPECT_EQ(handle->drive->DataPaths(), paths);
+
+    useLocal->setChecked(false);
+    Press(&dialog, 1);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Boxes().size(), 1);
+}
+
 TEST_F(DiscDialogsTest, CdPreferencesCannotWriteAReadOnlyFile) {
     Ini(kCdRegIni, "Setup", "CDStatusDelay", "2");
     ASSERT_TRUE(platform::SetFileAttributes(kCdRegIni, platform::kAttrReadOnly));
