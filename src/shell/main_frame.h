@@ -111,10 +111,6 @@ public:
 
     // Switches the menu bar, the tool bar and the window off (a print job runs) and on again.
     void EnableMainWindow(bool enable) override;
-    // The floating figure, table and heading lists of the current article (706, 711, 707).
-    void ShowFigureList();
-    void ShowTableList();
-    void ShowHeadingList();
 
     // Tool bar.
     void SetToolbarLayout(int number);
@@ -340,6 +336,10 @@ private:
     bool OnSearchCommand(unsigned command);
     void OnSearch();
     void OnSearchAgain();
+    // The floating figure, table and heading lists of the current article (706, 711, 707).
+    void OnFigureList();
+    void OnTableList();
+    void OnHeadingList();
     void ShowArticleList(int type);
     void RecordArticleHistory(int16_t titleIndex);
     void AddHistoryMenu(QMenuBar* bar);

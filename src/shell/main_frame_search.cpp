@@ -24,13 +24,13 @@ bool CMainFrame::OnSearchCommand(unsigned command) {
             OnSearchAgain();
             return true;
         case kCmdFigureList:
-            ShowFigureList();
+            OnFigureList();
             return true;
         case kCmdHeadingList:
-            ShowHeadingList();
+            OnHeadingList();
             return true;
         case kCmdTableList:
-            ShowTableList();
+            OnTableList();
             return true;
         default:
             if (command < kCmdFirstArticleHistory || command > kCmdLastArticleHistory) return false;
@@ -47,15 +47,15 @@ void CMainFrame::OnSearchAgain() {
     if (CArticleView* view = CurrentArticleView()) view->OnSearchAgain();
 }
 
-void CMainFrame::ShowFigureList() {
+void CMainFrame::OnFigureList() {
     ShowArticleList(CArticleListDlg::kFigures);
 }
 
-void CMainFrame::ShowTableList() {
+void CMainFrame::OnTableList() {
     ShowArticleList(CArticleListDlg::kTables);
 }
 
-void CMainFrame::ShowHeadingList() {
+void CMainFrame::OnHeadingList() {
     ShowArticleList(CArticleListDlg::kHeadingsExpanded);
 }
 
