@@ -158,7 +158,9 @@ void CMainFrame::SetButtonsEnabled(bool enabled) {
 void CMainFrame::EnableToolbar(int mode) {
     if (mode == 0 || mode == 1) toolbarEnabled_ = mode == 1;
     SetButtonsEnabled(toolbarEnabled_);
-    if (CArticleView* view = CurrentArticleView()) view->UpdateToolBar(toolbarEnabled_);
+    // The article tool bar has no idle update: mode 2 sets it as its article says, so that a report
+    // shown over the article (mode 0 before, mode 2 after) leaves it usable.
+    if (CArticleView* view = CurrentArticleView()) view->UpdateToolBar(mode != 0);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame_road_fixture.h"
+#include "shared/error_report.h"
 
 namespace {
 
@@ -103,6 +104,20 @@ TEST_F(FrameRoadTest, ArticleScreenFollowsTheFrameAndItsToolbarModes) {
     for (unsigned command : ArticleToolBar::Commands())
         EXPECT_FALSE(bar->IsCommandEnabled(command)) << command;
     frame.EnableToolbar(1);
+    QList<bool> states;
+    for (unsigned command : ArticleToolBar::Commands())
+        states << bar->IsCommandEnabled(command);
+    ASSERT_TRUE(bar->IsCommandEnabled(kCommandViewHeadings));
+
+    // A report over the article switches the bars off while it is up; the article tool bar, which no
+    // idle update sets, comes back as its article says.
+    ReportError(1, kSourceProgram, QString(), ZOV_HERE);
+    ASSERT_EQ(BoxTexts().size(), 1);
+    QList<bool> after;
+    for (unsigned command : ArticleToolBar::Commands())
+        after << bar->IsCommandEnabled(command);
+    EXPECT_EQ(after, states);
+    platform::MessageBoxScript::begin();
 
     // Ctrl+F tells where the article lies.
     platform::PostCommand(&frame, kCmdShowArticleFile);
