@@ -86,9 +86,7 @@ CMainFrame::CMainFrame(CZovApp& app) : app_(app), repostCommand_(kCmdHome) {
     skipSingleCategory_ = ZovIniInt(QStringLiteral("Category Screen"), QStringLiteral("SkipIfSingle"), 0);
     RememberSkipPickScreen();
 
-    MakeWindowGeometry();
-    created_ = OnCreate();
-
+    // Read before the window is made: the menu bar that its creation builds offers Parts Locator.
     categoryOnTitleScreen_ =
         IsTrue(ZovIniString(QStringLiteral("Category Screen"), QStringLiteral("CategoryOnTitleScreen"),
                             QStringLiteral("FALSE"), kFlagTextLimit));
@@ -100,6 +98,9 @@ CMainFrame::CMainFrame(CZovApp& app) : app_(app), repostCommand_(kCmdHome) {
         IsTrue(platform::GetProfileString(GetPartsLocatorIniPath(), QStringLiteral("Parts Locator"),
                                           QStringLiteral("EnablePartsLocate"), QStringLiteral("FALSE"))
                    .left(kFlagTextLimit - 1));
+
+    MakeWindowGeometry();
+    created_ = OnCreate();
     if (created_) SetToolbarLayout(scantoolEnabled_ ? 0 : 1);
     constructing_ = false;
 

@@ -6,6 +6,7 @@
 
 #include "frame_fixture.h"
 #include "platform/ini_file.h"
+#include "shared/dos_file.h"
 #include "shell/shell_ids.h"
 
 namespace {
@@ -89,6 +90,18 @@ TEST_F(FrameTest, ScantoolItemOnlyOnTheFrontScreen) {
     EXPECT_EQ(Items(Popup(frame, "&Setup")).last().first, 1306u);
     frame.SetCurrentScreen(new QWidget(&frame));
     EXPECT_NE(Items(Popup(frame, "&View")).last().first, 123u);
+}
+
+// The setting lies in the workstation directory; the menu bar of the frame's creation offers it.
+TEST_F(FrameTest, PartsLocatorItemIsOnTheFirstMenuBar) {
+    QString partsLocatorIni = platform::GetProfileString(
+        QString::fromLatin1(kSharedIni), QStringLiteral("Paths"), QStringLiteral("WorkstationDirectory"));
+    AppendPathComponent(partsLocatorIni, QStringLiteral("partsloc.ini"));
+    Ini(partsLocatorIni, "Parts Locator", "EnablePartsLocate", "TRUE");
+    CMainFrame& frame = Start();
+    const QMenu* setup = Popup(frame, "&Setup");
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(Items(setup).last(), (std::pair<unsigned, QString>{32802, "Parts Locator..."}));
 }
 
 }  // namespace
