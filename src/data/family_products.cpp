@@ -90,7 +90,8 @@ QString GetHandOverProductCode(int16_t thisProductId, int16_t targetProductId) {
 bool ActivateFamilyWindow(const QString& section, const QString& handOverIni, const QString& executable) {
     QString title = Read(handOverIni, section, "TitleBar", kTitleLimit);
     if (title.isEmpty()) title = section;
-    const QString fallback = FallbackTitleOf(FindProductByIniName(handOverIni));
+    // The product is known by the file name of its INI, which may be given with its directory.
+    const QString fallback = FallbackTitleOf(FindProductByIniName(platform::DosFileName(handOverIni)));
     for (const QString& name : {title, fallback, executable}) {
         if (!name.isEmpty() && platform::RaiseFamilyProgram(name)) return true;
     }

@@ -8,6 +8,7 @@
 #include "data/product_family.h"
 #include "data/product_list.h"
 #include "family_fixture.h"
+#include "platform/running_program.h"
 #include "shell/auto_start.h"
 
 namespace {
@@ -167,6 +168,18 @@ TEST_F(FamilyTest, TheFamilyListSkipsThisProgramAndIncompleteEntries) {
     EXPECT_EQ(menu.actions().last()->text(), u"Product 22");
     position = 25;
     EXPECT_EQ(GetNextFamilyProduct(kViewerProductId, &entry, &position), kNoFurtherFamilyProduct);
+}
+
+// A product whose hand-over INI has no TitleBar is found by the title of its product id, also when
+// the family INI names that INI with its directory.
+TEST(ActivateFamilyWindow, FindsTheProductByItsIdsTitle) {
+    platform::RunningProgram sibling(QStringLiteral("Tolvane II"));
+    ASSERT_TRUE(sibling.isAnnounced());
+    EXPECT_TRUE(
+        ActivateFamilyWindow(QStringLiteral("Brenmark Two"), QStringLiteral("C:\\WINDOWS\\BRENMK2.INI")));
+    EXPECT_TRUE(ActivateFamilyWindow(QStringLiteral("Brenmark Two"), QStringLiteral("BRENMK2.INI")));
+    EXPECT_FALSE(
+        ActivateFamilyWindow(QStringLiteral("Brenmark Two"), QStringLiteral("C:\\WINDOWS\\BRENMK1.INI")));
 }
 
 TEST(HandOverProductCode, ByThisProgramAndTheTarget) {
