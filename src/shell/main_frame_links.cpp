@@ -23,8 +23,10 @@ constexpr int kPlainArticle = 1;
 constexpr int kDefaultHyperlinkStyle = 2;
 constexpr int kHyperlinkStyleAtEnd = 1;
 
+// Following a link and going back read the one setting of the shared INI, so that the link buttons
+// keep their place along the chain.
 int LinkLayoutKind() {
-    const int style = platform::GetProfileInt(GetZovIniPath(), QStringLiteral("ToolBar"),
+    const int style = platform::GetProfileInt(GetSharedIniPath(), QStringLiteral("ToolBar"),
                                               QStringLiteral("HyperlinkStyle"), kDefaultHyperlinkStyle);
     return style == kHyperlinkStyleAtEnd ? kLinkButtonsAtEnd : kLinkButtonsFirst;
 }

@@ -120,6 +120,33 @@ TEST_F(LinkFrameTest, ThreeLinksFollowedAndBackToEachPlace) {
     EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
 }
 
+// Style 1 of the shared INI puts Back and Home after the gap, beside Previous Screen, both when a
+// link is followed and when the chain is walked back.
+TEST_F(LinkFrameTest, TheSharedIniPutsTheLinkButtonsAtTheEnd) {
+    Ini(kSharedIni, "ToolBar", "HyperlinkStyle", "1");
+    CArticleView* a = ToArticle();
+    ASSERT_NE(a, nullptr);
+    const uint16_t linkA = FindLinkLine(a, "CYLINDER HEAD BOLTS");
+    ASSERT_GT(linkA, 0);
+    ClickLink(a, linkA);
+    CArticleView* b = WaitForNewArticle(a);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(ButtonShown(kCmdPreviousScreen));
+    EXPECT_TRUE(ButtonShown(kCmdLinkBack));
+    const uint16_t linkB = FindLinkLine(b, "FLOW CHART");
+    ASSERT_GT(linkB, 0);
+    ClickLink(b, linkB);
+    CArticleView* c = WaitForNewArticle(b);
+    ASSERT_NE(c, nullptr);
+
+    platform::PostCommand(&Frame(), kCmdLinkBack);
+    ASSERT_NE(WaitForNewArticle(c), nullptr);
+    EXPECT_NE(GetHyperlink(), nullptr);
+    EXPECT_TRUE(ButtonShown(kCmdPreviousScreen));
+    EXPECT_TRUE(ButtonShown(kCmdLinkBack));
+    EXPECT_TRUE(ButtonShown(kCmdLinkOriginal));
+}
+
 TEST_F(LinkFrameTest, HomeAfterTwoLinksAndALinkIntoTheSameArticle) {
     CArticleView* a = ToArticle();
     ASSERT_NE(a, nullptr);
