@@ -208,7 +208,6 @@ unsigned CAutoStart::ReadPickListHandOver(CDiscMediator* discLibrary) {
     std::unique_ptr<CLoadingDlg> loading;
     if (!CurrentProductConfiguration().vehicleListFiles) {
         loading = std::make_unique<CLoadingDlg>(Shell() ? Shell()->FrameWindow() : nullptr);
-        loading->show();
     }
     const unsigned result = ProductTaken(handOver->product) ? TakeVehicle(*handOver, discLibrary) : 0;
     platform::WriteProfileString(handOver->file, handOver->section, kControl, kOff);

@@ -1,18 +1,19 @@
 #include "shell/loading_dlg.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "shared/screen_scaler.h"
+#include "ui_loading_dlg.h"
 
-namespace {
-
-constexpr int kMargin = 24;
-
-}  // namespace
-
-CLoadingDlg::CLoadingDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Loading Application..."));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    layout->addWidget(new QLabel(QStringLiteral("Loading Application..."), this));
+CLoadingDlg::CLoadingDlg(QWidget* parent)
+    : CScalingDialog(g_pScreenScaler, kTemplateId, parent), ui_(std::make_unique<Ui::CLoadingDlg>()) {
+    ui_->setupUi(this);
     setModal(false);
+    show();
+}
+
+CLoadingDlg::~CLoadingDlg() = default;
+
+bool CLoadingDlg::OnInitDialog() {
+    CScalingDialog::OnInitDialog();
+    CenterOverParent();
+    return true;
 }

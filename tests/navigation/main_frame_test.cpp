@@ -5,11 +5,13 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
+#include <QTest>
 
 #include "platform/ini_file.h"
 #include "shared/scaling_dialog.h"
 
 #include "frame_fixture.h"
+#include "shell/loading_dlg.h"
 #include "shell/shell_ids.h"
 
 namespace {
@@ -102,6 +104,19 @@ TEST_F(FrameTest, FloatingDialogIsCancelledAndDeleted) {
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_TRUE(Gone(watched));
     EXPECT_EQ(frame.CloseFloatingDialog(), 0);
+}
+
+// The box that stands while a handed-over vehicle is taken: shown at once, scaled with the screen,
+// centred over the frame, closed by Esc.
+TEST_F(FrameTest, LoadingBoxStandsScaledOverTheFrame) {
+    CMainFrame& frame = Start();
+    CLoadingDlg loading(&frame);
+    EXPECT_TRUE(loading.isVisible());
+    EXPECT_EQ(loading.TemplateId(), CLoadingDlg::kTemplateId);
+    EXPECT_GT(loading.width(), 200) << "not scaled from its 640 by 480 template";
+    EXPECT_LE((loading.geometry().center() - frame.geometry().center()).manhattanLength(), 2);
+    QTest::keyClick(&loading, Qt::Key_Escape);
+    EXPECT_FALSE(loading.isVisible());
 }
 
 TEST_F(FrameTest, ToolbarModesSwitchTheLayoutsButtons) {
