@@ -6,6 +6,8 @@
 CLoadingDlg::CLoadingDlg(QWidget* parent)
     : CScalingDialog(g_pScreenScaler, kTemplateId, parent), ui_(std::make_unique<Ui::CLoadingDlg>()) {
     ui_->setupUi(this);
+    // A caption only: the box has no buttons and keeps its size.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(false);
     show();
 }

@@ -1,10 +1,11 @@
 // zov_shots_shell: starts the viewer on a fresh installation and saves a picture of the whole screen.
-//   zov_shots_shell --home DIR --view front|title|about|aboutbox --out FILE.png [--screen WxH]
+//   zov_shots_shell --home DIR --view front|title|about|aboutbox|loading --out FILE.png [--screen WxH]
 //                   [--scaling on|off] [--titlescreen]
 //   zov_shots_shell --grab FILE.png: only saves the screen as it is (another program on show).
 // front: the front screen; title: the title window over it; about: the About command's window;
-// aboutbox: the Help menu's About box; article: the road to the first ENGINE article of a 1995 HARLAN
-// TELLUS. --titlescreen shows the title front screen instead of a picture.
+// aboutbox: the Help menu's About box; loading: the box of a vehicle being handed over; article: the road to
+// the first ENGINE article of a 1995 HARLAN TELLUS. --titlescreen shows the title front screen instead of a
+// picture.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -31,6 +32,7 @@
 #include "shared/dialog_style.h"
 #include "shared/screen_scaler.h"
 #include "shell/about_dialogs.h"
+#include "shell/loading_dlg.h"
 #include "shell/main_frame.h"
 #include "shell/shell_ids.h"
 #include "shell/zov_app.h"
@@ -101,7 +103,7 @@ int main(int argc, char** argv) {
     qt.setQuitOnLastWindowClosed(false);
 
     QCommandLineParser parser;
-    parser.addOptions({{"view", "front, title, about or aboutbox", "name"},
+    parser.addOptions({{"view", "front, title, about, aboutbox or loading", "name"},
                        {"out", "PNG file", "file"},
                        {"screen", "forced screen size", "WxH"},
                        {"scaling", "on or off", "state", "on"},
@@ -112,8 +114,10 @@ int main(int argc, char** argv) {
     if (parser.isSet("grab")) return shots::SaveScreen(parser.value("grab")) ? 0 : 1;
     const QString view = parser.value("view");
     const QString out = parser.value("out");
-    if (out.isEmpty() || !QStringList{"front", "title", "about", "aboutbox", "article"}.contains(view)) {
-        std::fprintf(stderr, "usage: zov_shots_shell --view front|title|about|aboutbox --out FILE.png\n");
+    if (out.isEmpty() ||
+        !QStringList{"front", "title", "about", "aboutbox", "loading", "article"}.contains(view)) {
+        std::fprintf(stderr,
+                     "usage: zov_shots_shell --view front|title|about|aboutbox|loading --out FILE.png\n");
         return 2;
     }
     shots::ForceScreenSize(parser.value("screen"));
@@ -127,6 +131,7 @@ int main(int argc, char** argv) {
     if (!app.InitInstance()) return 1;
     std::unique_ptr<CAboutDlg> box;
     std::unique_ptr<CMainAboutDlg> title;
+    std::unique_ptr<CLoadingDlg> loading;
     // The start-up's title window stands over the whole desktop.
     QWidget desktop;
     desktop.setGeometry(QRect(QPoint(0, 0), g_pScreenScaler->GetScreenSize()));
@@ -134,6 +139,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(kSettleMs / 3, [&] {
         if (view == "title") title = std::make_unique<CMainAboutDlg>(&desktop, [] {});
         if (view == "about") app.OnAppAbout();
+        if (view == "loading") loading = std::make_unique<CLoadingDlg>(app.MainFrame());
         if (view == "aboutbox") {
             box = std::make_unique<CAboutDlg>(app.MainFrame());
             box->show();
@@ -147,6 +153,7 @@ int main(int argc, char** argv) {
     const int result = QApplication::exec();
     box.reset();
     title.reset();
+    loading.reset();
     app.ExitInstance();
     return result;
 }
