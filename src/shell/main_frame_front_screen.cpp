@@ -8,8 +8,10 @@
 #include "shared/app_paths.h"
 #include "shared/error_report.h"
 #include "shared/resolution_library.h"
+#include "shared/tool_bar_ex.h"
 #include "shell/about_texts.h"
 #include "shell/frame_layout.h"
+#include "shell/front_screen_view.h"
 #include "shell/main_frame.h"
 #include "shell/zov_app.h"
 
@@ -124,6 +126,9 @@ void CMainFrame::OnPaint(QPainter& painter, const QRect& area) {
     painter.setPen(Qt::white);
     painter.setFont(platform::MakeFont(QStringLiteral("Arial"), kTitleFontHeight, kTitleFontWeight));
     const int width = painter.fontMetrics().horizontalAdvance(frontScreenTitle_);
-    painter.drawText(QPoint(area.left() + area.width() / 2 - width / 2, area.top() + kTitleBaseline),
-                     frontScreenTitle_);
+    // The baseline is counted from the top of the frame's client area, where the tool bar begins.
+    const int clientTop = toolbar_ && view_ ? toolbar_->geometry().top() - view_->geometry().top() : 0;
+    painter.drawText(
+        QPoint(area.left() + area.width() / 2 - width / 2, area.top() + clientTop + kTitleBaseline),
+        frontScreenTitle_);
 }

@@ -44,6 +44,15 @@ TEST_F(FrameTest, TitleFrontScreenTakesTheConfiguredColour) {
     EXPECT_EQ(frame.FrontScreenColour(), QColor(10, 20, 255));
     const QImage shot = frame.centralWidget()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(5, 5), QColor(10, 20, 255));
+    // The white title stands on a baseline 200 pixels below the top of the client area, where the
+    // tool bar begins; the title has no descenders, so its lowest white row lies just above it.
+    const int baseline = 200 - (frame.centralWidget()->geometry().top() - frame.ToolBar()->geometry().top());
+    int lowestWhite = -1;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) == Qt::white) lowestWhite = y;
+    EXPECT_LE(lowestWhite, baseline);
+    EXPECT_GE(lowestWhite, baseline - 3);
 }
 
 TEST_F(FrameTest, MissingFrontScreenPictureFallsBackToTheTitle) {
