@@ -9,6 +9,9 @@
 
 namespace {
 
+// The viewer's start-up checks the libraries; their reports name its module.
+constexpr const char* kModule = "zov";
+
 constexpr int kErrorOlderDll = 123;
 constexpr int kIniValueLimit = 80;
 const QString kDllSection = QStringLiteral("DLLs Installed");
@@ -65,7 +68,7 @@ bool CheckDllMinimumVersion(const QString& dllListPath, const QString& libraryNa
     QString message = minimum + QStringLiteral(" is the minimum version expected for ") + libraryName +
                       QStringLiteral("\nThe older version installed is ") + installed;
     if (loaded) message += QStringLiteral(" and was found in ") + loadedPath;
-    LogError(kErrorOlderDll, kSourceProgram, message, ZOV_HERE);
+    LogError(kErrorOlderDll, kSourceProgram, message, __LINE__, kModule, BuildStamp());
     return false;
 }
 

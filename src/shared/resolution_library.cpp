@@ -14,6 +14,9 @@
 
 namespace {
 
+// The viewer's start-up checks the libraries; their reports name its module.
+constexpr const char* kModule = "zov";
+
 constexpr unsigned kResolution640 = 61400;
 constexpr unsigned kResolution800 = 61401;
 constexpr unsigned kResolution1024 = 61402;
@@ -35,7 +38,8 @@ bool LoadByString(const QString& programPath, unsigned stringId) {
     const QString name = LoadResString(stringId);
     if (name.isEmpty()) {
         ReportError(kErrorResourceString, kSourceProgram,
-                    QStringLiteral("(Resolution DLL name from ") + GetResourceDllName() + u')', ZOV_HERE);
+                    QStringLiteral("(Resolution DLL name from ") + GetResourceDllName() + u')', __LINE__,
+                    kModule, BuildStamp());
         return false;
     }
     QString path = programPath;
@@ -53,7 +57,7 @@ bool LoadByString(const QString& programPath, unsigned stringId) {
             platform::FreeModule(handle);
         }
     }
-    if (!usable) ReportError(kErrorUsingDll, kSourceProgram, path, ZOV_HERE);
+    if (!usable) ReportError(kErrorUsingDll, kSourceProgram, path, __LINE__, kModule, BuildStamp());
     return usable;
 }
 

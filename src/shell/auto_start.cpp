@@ -31,6 +31,8 @@ constexpr unsigned kProgramTitleString = 0xE000;
 constexpr int kValueLimit = 255;
 constexpr int kNameLimit = 24;
 constexpr uint32_t kLaunchError = 32;
+// The launcher's reports name its module.
+constexpr const char* kLauncherModule = "autostrt";
 const QString kOff = QStringLiteral("OFF");
 const QString kOn = QStringLiteral("ON");
 const QString kControl = QStringLiteral("Control");
@@ -227,7 +229,8 @@ void CAutoStart::LaunchExternalProduct(int familyPosition) {
     const int result = LaunchFamilyProduct(vehicle.yearCode, vehicle.makeCode, group.value(), product.section,
                                            path, product.executable, product.workstationIni);
     if (result == kFamilyLaunched) return;
-    ReportError(kLaunchError, kSourceProgram, LaunchFailureText(result, path, product.executable), ZOV_HERE);
+    ReportError(kLaunchError, kSourceProgram, LaunchFailureText(result, path, product.executable), __LINE__,
+                kLauncherModule, BuildStamp());
 }
 
 QString LaunchFailureText(int result, const QString& programPath, const QString& executable) {

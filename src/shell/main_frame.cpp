@@ -159,7 +159,7 @@ bool CMainFrame::OnCreate() {
     view_ = new shell::FrontScreenView(this);
     setCentralWidget(view_);
     if (!CreateToolbar() || !CreateStatusBar()) {
-        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
+        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_FRAME_HERE);
         return false;
     }
     ReadFrontScreenSettings();

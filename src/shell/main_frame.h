@@ -28,6 +28,10 @@
 #include "shared/shell_link.h"
 #include "shell/toolbar_layouts.h"
 
+// The frame's reports name the frame module as their source, as the verbose report and the error log
+// show it.
+#define ZOV_FRAME_HERE __LINE__, "mainfrm", BuildStamp()
+
 class CScantoolInterface;
 class CScantoolView;
 struct ArticleHistoryEntry;

@@ -64,7 +64,7 @@ int CMainFrame::CreateArticleWindows(bool openedByLink, CArticleView** viewOut) 
     if (!articleToolBar_) {
         auto* bar = new (std::nothrow) ArticleToolBar(toolbar_, this);
         if (!bar) {
-            ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
+            ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_FRAME_HERE);
             return 0;
         }
         bar->setProperty("controlId", kArticleToolbarId);
@@ -74,7 +74,7 @@ int CMainFrame::CreateArticleWindows(bool openedByLink, CArticleView** viewOut) 
     }
     auto* view = new (std::nothrow) CArticleView(document.get(), this);
     if (!view) {
-        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
+        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_FRAME_HERE);
         return 0;
     }
     // The document goes with the view that draws it.

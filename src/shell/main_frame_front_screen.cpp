@@ -82,7 +82,7 @@ void CMainFrame::LoadFrontScreenBitmap() {
     if (library && frontScreen_.isNull()) frontScreen_ = library->bitmap(kFrontScreenPicture);
     if (frontScreen_.isNull()) {
         useFrontScreenBitmap_ = false;
-        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
+        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_FRAME_HERE);
     }
 }
 

@@ -133,7 +133,7 @@ void CMainFrame::OpenHistoryEntry(int n) {
     SetToolbarLayout(scantoolEnabled_ ? kLayoutFrontScreenScantool : kLayoutFrontScreen);
     app_.SetHelpContext(0);
     if (DiscLibGetProductCount(GetDiscLibrary()) == 0) {
-        ReportErrorBrief(kErrorNoProduct, kSourceProgram, QString(), ZOV_HERE);
+        ReportErrorBrief(kErrorNoProduct, kSourceProgram, QString(), ZOV_FRAME_HERE);
         return goHome();
     }
 
@@ -150,7 +150,7 @@ void CMainFrame::OpenHistoryEntry(int n) {
     SetVehicleDataDir(dataPath);
     navigation.categoryTitle.clear();
     if (DiscLibGetProductCount(GetDiscLibrary()) == 0) {
-        ReportErrorBrief(kErrorNoProduct, kSourceProgram, QString(), ZOV_HERE);
+        ReportErrorBrief(kErrorNoProduct, kSourceProgram, QString(), ZOV_FRAME_HERE);
         return goHome();
     }
 
@@ -190,7 +190,7 @@ void CMainFrame::OpenHistoryEntry(int n) {
         QString fileName;
         if (const int status = ReadArticleIndexRecord(title.articleNumber, navigation.listMode, fileName)) {
             QApplication::restoreOverrideCursor();
-            ReportError(uint32_t(status), kSourceIndex, QString(), ZOV_HERE);
+            ReportError(uint32_t(status), kSourceIndex, QString(), ZOV_FRAME_HERE);
             return goHome();
         }
         QString text = title.titleText();
@@ -215,7 +215,7 @@ CMainFrame::HistoryLists CMainFrame::RestoreHistoryLists(const ArticleHistoryEnt
     int categories = 0;
     if (const int status =
             BuildVehicleCategoryList(vehicle.yearCode, vehicle.makeCode, vehicle.modelCode, categories)) {
-        ReportError(uint32_t(status), kSourceIndex, QString(), ZOV_HERE);
+        ReportError(uint32_t(status), kSourceIndex, QString(), ZOV_FRAME_HERE);
         navigation.categoryCount = 0;
         return HistoryLists::kHome;
     }
@@ -242,7 +242,7 @@ CMainFrame::HistoryLists CMainFrame::RestoreHistoryLists(const ArticleHistoryEnt
     int sections = 0;
     if (!allCategories) {
         if (const int status = BuildCategorySectionList(navigation.categoryCode, sections)) {
-            ReportError(uint32_t(status), kSourceIndex, QString(), ZOV_HERE);
+            ReportError(uint32_t(status), kSourceIndex, QString(), ZOV_FRAME_HERE);
             return HistoryLists::kHome;
         }
     }
@@ -266,17 +266,17 @@ CMainFrame::HistoryLists CMainFrame::RestoreHistoryLists(const ArticleHistoryEnt
             status = BuildAllSectionsArticleList(navigation.titleCount);
         }
         if (status != 0) {
-            ReportError(uint32_t(status), kSourceIndex, QString(), ZOV_HERE);
+            ReportError(uint32_t(status), kSourceIndex, QString(), ZOV_FRAME_HERE);
             return HistoryLists::kHome;
         }
     } else {
         const int status = BuildTsbTitleList(true, navigation.listMode, navigation.categoryCode,
                                              g_tsbFilterState, navigation.titleCount);
         if (status == kTsbListNotAvailable) {
-            ReportErrorBrief(kErrorNoBulletins, kSourceProgram, QString(), ZOV_HERE);
+            ReportErrorBrief(kErrorNoBulletins, kSourceProgram, QString(), ZOV_FRAME_HERE);
             return HistoryLists::kStop;
         }
-        if (status != 0) ReportError(uint32_t(status), kSourceIndex, QString(), ZOV_HERE);
+        if (status != 0) ReportError(uint32_t(status), kSourceIndex, QString(), ZOV_FRAME_HERE);
         title = FindTitleByFile(entry.fileName, navigation.listMode, navigation.titleCount);
     }
     if (navigation.titleCount < 1 || title >= navigation.titleCount || title >= g_pArticleList.size())

@@ -87,7 +87,7 @@ void CMainFrame::OnFilterTitles() {
     }
     auto* screen = new (std::nothrow) CFilterTitlesDlg(this, GetScreenRect(), true);
     if (!screen) {
-        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
+        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_FRAME_HERE);
         return;
     }
     SetCurrentScreen(screen);
@@ -105,7 +105,7 @@ void CMainFrame::OnDisplayTsbTitles() {
     }
     auto* screen = new (std::nothrow) CTSBTitlesDlg(GetScreenRect(), this);
     if (!screen) {
-        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
+        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_FRAME_HERE);
         return;
     }
     SetCurrentScreen(screen);
@@ -121,7 +121,7 @@ void CMainFrame::OnPromSelection() {
     } else {
         auto* screen = new (std::nothrow) CPromSelectionDlg(GetScreenRect(), this);
         if (!screen) {
-            ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
+            ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_FRAME_HERE);
             return;
         }
         SetCurrentScreen(screen);
@@ -133,7 +133,7 @@ void CMainFrame::OnPromSelection() {
 void CMainFrame::OnPromInformation() {
     auto* screen = new (std::nothrow) CPromDlg3(GetScreenRect(), SelectedPromNumber, SelectedPromYear, this);
     if (!screen) {
-        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
+        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_FRAME_HERE);
         return;
     }
     if (repostCommand_ == kCmdPromInformation) {
@@ -178,7 +178,7 @@ int CMainFrame::SelectTsbCategory() {
     int count = 0;
     const int status = BuildVehicleCategoryList(vehicle.yearCode, vehicle.makeCode, vehicle.modelCode, count);
     if (status != 0) {
-        ReportError(uint32_t(status), kSourceIndex, QString(), ZOV_HERE);
+        ReportError(uint32_t(status), kSourceIndex, QString(), ZOV_FRAME_HERE);
         navigation.categoryCount = 0;
         return status;
     }
@@ -205,7 +205,7 @@ int CMainFrame::SelectTsbSection() {
     const int status =
         BuildCategorySectionList(g_pCategoryList[size_t(navigation.categoryIndex)].code, count);
     if (status != 0) {
-        ReportError(uint32_t(status), kSourceIndex, QString(), ZOV_HERE);
+        ReportError(uint32_t(status), kSourceIndex, QString(), ZOV_FRAME_HERE);
         navigation.sectionTitle.clear();
         return status;
     }

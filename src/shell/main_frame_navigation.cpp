@@ -80,7 +80,7 @@ void CMainFrame::OnSelectVehicle() {
         return;
     }
     if (DiscLibGetProductCount(GetDiscLibrary()) == 0) {
-        ReportErrorBrief(kErrorNoProduct, kSourceProgram, QString(), ZOV_HERE);
+        ReportErrorBrief(kErrorNoProduct, kSourceProgram, QString(), ZOV_FRAME_HERE);
         platform::PostCommand(this, kCmdHome);
         return;
     }
@@ -101,7 +101,7 @@ void CMainFrame::OnSelectVehicle() {
     const int templateId = multipleListBoxes_ ? CPick::kMultipleListsTemplate : CPick::kSingleListTemplate;
     auto* pick = new (std::nothrow) CPick(templateId, this, GetScreenRect());
     if (!pick) {
-        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
+        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_FRAME_HERE);
         return;
     }
     SetCurrentScreen(pick);

@@ -25,7 +25,7 @@ void CMainFrame::OnAnnotate() {
     CloseFloatingDialog();
     auto* picker = new (std::nothrow) CAnnotateLineDlg(view, GetScreenRect(), this);
     if (!picker) {
-        ReportError(kNoMemory, kSourceProgram, QString(), ZOV_HERE);
+        ReportError(kNoMemory, kSourceProgram, QString(), ZOV_FRAME_HERE);
         return;
     }
     SetFloatingDialog(picker);

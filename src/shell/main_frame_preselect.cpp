@@ -37,7 +37,7 @@ void CMainFrame::PreselectSingleVehicle() {
     CurrentVehicle& vehicle = g_currentVehicle;
     vehicle.yearIndex = vehicle.makeIndex = vehicle.modelIndex = -1;
     if (DiscLibGetProductCount(GetDiscLibrary()) == 0) {
-        ReportErrorBrief(kErrorNoProduct, kSourceProgram, QString(), ZOV_HERE);
+        ReportErrorBrief(kErrorNoProduct, kSourceProgram, QString(), ZOV_FRAME_HERE);
         platform::PostCommand(this, kCmdHome);
         return;
     }
@@ -49,7 +49,7 @@ void CMainFrame::PreselectSingleVehicle() {
         QString failed;
         if (const int status = OpenVehicleFiles(failed); status != 0) {
             ReportError(static_cast<uint32_t>(status), kSourceDatabase,
-                        QStringLiteral("Unable to open ") + failed, ZOV_HERE);
+                        QStringLiteral("Unable to open ") + failed, ZOV_FRAME_HERE);
             platform::PostCommand(this, kCmdHome);
             return;
         }

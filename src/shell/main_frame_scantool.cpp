@@ -66,7 +66,7 @@ void CMainFrame::OnScantool() {
         scantool_.reset(new (std::nothrow) CScantoolInterface());
         if (!scantool_) {
             ReportError(kErrorNoMemory, kSourceProgram, QStringLiteral("Scantool Interface Object"),
-                        ZOV_HERE);
+                        ZOV_FRAME_HERE);
             return;
         }
         scantool_->Init(this);
@@ -108,7 +108,7 @@ void CMainFrame::OpenScantoolView(unsigned command) {
             break;
     }
     if (!view) {
-        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
+        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_FRAME_HERE);
         return;
     }
     SetCurrentScreen(view);

@@ -70,7 +70,7 @@ void CMainFrame::ShowArticleList(int type) {
     if (!view) return;
     auto* dialog = new (std::nothrow) CArticleListDlg(CArticleListDlg::Type(type), view, this);
     if (!dialog) {
-        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
+        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_FRAME_HERE);
         return;
     }
     if (!dialog->Open()) {

@@ -55,7 +55,7 @@ void CMainFrame::OpenCategoryScreen() {
     navigation.categoryTitle.clear();
     auto* screen = new (std::nothrow) CCategory(this, GetScreenRect());
     if (!screen) {
-        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
+        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_FRAME_HERE);
         return;
     }
     SetCurrentScreen(screen);
@@ -68,7 +68,7 @@ void CMainFrame::OpenSectionsScreen() {
     const int templateId = SectionsTemplateFor(ReadSectionScreenSettings());
     auto* screen = new (std::nothrow) CSectionsDialog(GetScreenRect(), templateId, this);
     if (!screen) {
-        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
+        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_FRAME_HERE);
         return;
     }
     SetCurrentScreen(screen);
@@ -114,7 +114,7 @@ void CMainFrame::OpenIndexCategoryArticle() {
         status = ReadArticleIndexRecord(g_pArticleList.front().articleNumber, navigation.listMode, fileName);
     }
     if (status != 0) {
-        ReportError(static_cast<uint32_t>(status), kSourceIndex, QString(), ZOV_HERE);
+        ReportError(static_cast<uint32_t>(status), kSourceIndex, QString(), ZOV_FRAME_HERE);
         return;
     }
     navigation.chosenTitle = g_pSectionList.front().nameText();

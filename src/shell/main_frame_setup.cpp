@@ -56,7 +56,7 @@ void CMainFrame::SetMode(bool estimate) {
     if (!platform::WriteProfileString(GetSharedIniPath(), QStringLiteral("Setup"),
                                       QStringLiteral("EstimateSelected"),
                                       estimate ? QStringLiteral("TRUE") : QStringLiteral("FALSE")))
-        ReportError(kErrorIniWrite, kSourceProgram, GetSharedIniPath(), ZOV_HERE);
+        ReportError(kErrorIniWrite, kSourceProgram, GetSharedIniPath(), ZOV_FRAME_HERE);
     estimateMode_ = estimate;
     SelectProduct(GetDiscLibrary(), QString::fromLatin1(estimate ? kEstimateProductType : kRepairProductType),
                   QString());

@@ -7,6 +7,7 @@
 #include "shared/dll_versions.h"
 #include "shared/dos_file.h"
 #include "shared/error_report.h"
+#include "shell/zov_app.h"
 
 namespace {
 
@@ -38,19 +39,20 @@ bool CheckPackageVersion() {
     const QString section = LoadResString(kPackageSectionString);
     if (section.isEmpty()) {
         ReportError(kErrorResourceString, kSourceProgram,
-                    QStringLiteral("(Section name from ") + GetResourceDllName() + u')', ZOV_HERE);
+                    QStringLiteral("(Section name from ") + GetResourceDllName() + u')', ZOV_APP_HERE);
         return false;
     }
     const QString file = LoadResString(kPackageFileString);
     if (file.isEmpty()) {
         ReportError(kErrorResourceString, kSourceProgram,
-                    QStringLiteral("(Configuration file name from ") + GetResourceDllName() + u')', ZOV_HERE);
+                    QStringLiteral("(Configuration file name from ") + GetResourceDllName() + u')',
+                    ZOV_APP_HERE);
         return false;
     }
     const QString installed =
         platform::GetProfileString(file, section, QStringLiteral("VersionNumber")).left(kVersionLimit);
     if (installed == HostVersion(QStringLiteral("Package"))) return true;
-    ReportErrorBrief(kErrorVersionsDiffer, kSourceProgram, QString(), ZOV_HERE);
+    ReportErrorBrief(kErrorVersionsDiffer, kSourceProgram, QString(), ZOV_APP_HERE);
     return false;
 }
 

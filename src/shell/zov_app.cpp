@@ -105,7 +105,7 @@ void CZovApp::OnAppAbout() {
     DestroyTitleWindow();
     title_ = new (std::nothrow) CMainAboutDlg(QApplication::activeWindow(), [this] { DestroyTitleWindow(); });
     if (!title_) {
-        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
+        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_APP_HERE);
         return;
     }
     title_->ShowOkButton();

@@ -22,6 +22,9 @@
 #include "shared/shell_link.h"
 #include "shell/about_dialogs.h"
 
+// The start-up's reports name the application module as their source.
+#define ZOV_APP_HERE __LINE__, "zov", BuildStamp()
+
 class CFigureTemplate;
 namespace platform {
 class FontPreparation;

@@ -103,7 +103,7 @@ bool CZovApp::InitInstance() {
                                 platform::ProgramString(kScalingKeyString), 0);
     g_pScreenScaler = CreateScreenScaler(scaling != 0);
     if (!g_pScreenScaler) {
-        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
+        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_APP_HERE);
         return false;
     }
 
@@ -111,11 +111,11 @@ bool CZovApp::InitInstance() {
     if (configuration.IsNetworkWorkstation() && !CheckPackageVersion()) return false;
 
     if (g_pScreenScaler->Is640x480() && g_pScreenScaler->IsLargeFonts()) {
-        ReportError(kErrorLargeFonts640, kSourceProgram, QString(), ZOV_HERE);
+        ReportError(kErrorLargeFonts640, kSourceProgram, QString(), ZOV_APP_HERE);
         return false;
     }
     if (!g_pScreenScaler->IsEnabled() && g_pScreenScaler->IsLargeFonts()) {
-        ReportError(kErrorLargeFontsUnscaled, kSourceProgram, QString(), ZOV_HERE);
+        ReportError(kErrorLargeFontsUnscaled, kSourceProgram, QString(), ZOV_APP_HERE);
         return false;
     }
     helpContext_ = 0;
@@ -131,11 +131,11 @@ bool CZovApp::InitInstance() {
 
     productList_.reset(new (std::nothrow) CProductCodeList());
     if (!productList_) {
-        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
+        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_APP_HERE);
         return false;
     }
     if (raster_.Load(QString()) != kRasterLibraryLoaded) {
-        ReportError(kErrorUnableToLoadDll, kSourceProgram, raster_.ModuleFileName(), ZOV_HERE);
+        ReportError(kErrorUnableToLoadDll, kSourceProgram, raster_.ModuleFileName(), ZOV_APP_HERE);
         return false;
     }
     if (platform::GetProfileInt(GetZovIniPath(), QStringLiteral("DLL Names"), QStringLiteral("CheckDLLs"),
@@ -154,7 +154,7 @@ bool CZovApp::InitInstance() {
 
     frame_.reset(new (std::nothrow) CMainFrame(*this));
     if (!frame_) {
-        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
+        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_APP_HERE);
         return false;
     }
     if (!frame_->IsCreated()) {
@@ -215,7 +215,7 @@ bool CZovApp::MakeTitleWindow() {
     if (desktop_) desktop_->setGeometry(QRect(QPoint(0, 0), screen));
     title_ = new (std::nothrow) CMainAboutDlg(desktop_.get(), [this] { DestroyTitleWindow(); });
     if (!title_) {
-        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_HERE);
+        ReportError(kErrorNoMemory, kSourceProgram, QString(), ZOV_APP_HERE);
         return false;
     }
     return true;

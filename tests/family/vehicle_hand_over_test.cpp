@@ -123,11 +123,13 @@ TEST_F(FamilyTest, AVehicleThatIsNotOnTheDiscsEndsOnVehicleSelection) {
 
 TEST_F(FamilyTest, LaunchFailuresAreReportedAndAYearOfNoneHandsNothingOver) {
     ASSERT_TRUE(QFile::remove(SiblingProgram()));
+    Ini("C:\\ZOV\\erreport.ini", "Verbose", "Verbose", "YES");
     g_currentVehicle = {};
     OtherProductItem(QString::fromLatin1(kSibling))->trigger();
     ASSERT_TRUE(testing_support::WaitUntil([] { return !platform::MessageBoxScript::shown().isEmpty(); }));
     EXPECT_TRUE(BoxTexts().join(u'|').contains(u"File BRENMK1.EXE was not found."))
         << BoxTexts().join(u'|').toStdString();
+    EXPECT_TRUE(BoxTexts().join(u'|').contains(u"In module: autostrt\n"));
     EXPECT_EQ(Read(kSiblingIni, "QBRXINIT", "Control"), u"OFF");
     EXPECT_EQ(Read(kSiblingIni, "QBRXINIT", "YearCode"), u"0");
 

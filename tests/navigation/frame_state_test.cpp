@@ -58,11 +58,14 @@ TEST_F(FrameTest, TitleFrontScreenTakesTheConfiguredColour) {
 TEST_F(FrameTest, MissingFrontScreenPictureFallsBackToTheTitle) {
     // With the category on the title screen no resolution library is loaded, so no picture is found.
     Ini(kZovIni, "Category Screen", "CategoryOnTitleScreen", "TRUE");
+    Ini("C:\\ZOV\\erreport.ini", "Verbose", "Verbose", "YES");
     CMainFrame& frame = Start();
     EXPECT_FALSE(frame.UsesFrontScreenBitmap());
     const QStringList texts = BoxTexts();
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts.first().contains(u"Could not allocate memory."));
+    // The frame's reports name the frame module.
+    EXPECT_TRUE(texts.first().contains(u"In module: mainfrm\n")) << texts.first().toStdString();
 }
 
 TEST_F(FrameTest, PictureFrontScreenFromTheResolutionLibrary) {

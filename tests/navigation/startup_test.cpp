@@ -144,6 +144,7 @@ TEST_F(StartupTest, ListedLibrariesAreOnlyLoggedWhenOlder) {
         QString::fromLatin1(testing_support::ReadFile(cRoot + QStringLiteral("/ZOV/ERRORS.LOG")));
     EXPECT_TRUE(log.contains(u"1.5 is the minimum version expected for OLD.DLL")) << log.toStdString();
     EXPECT_TRUE(log.contains(u"The older version installed is 1.2.0.0"));
+    EXPECT_TRUE(log.contains(u"In module: zov\r\n")) << "not named after the start-up's module";
     EXPECT_FALSE(log.contains(u"NEW.DLL"));
     EXPECT_FALSE(log.contains(u"NOVERSION.DLL"));
 }
