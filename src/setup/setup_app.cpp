@@ -24,6 +24,7 @@ constexpr unsigned kProductCodeString = 61411;
 constexpr int kLibraryNameLimit = 14;
 constexpr int kProductStringLimit = 254;
 const QString kProductIconName = QStringLiteral("IDI_APP_ICON");
+const QString kSetupIconName = QStringLiteral("DRAVLIN_ICON");
 
 }  // namespace
 
@@ -39,8 +40,12 @@ QIcon CSetupApp::LoadProductIcon() {
     return LoadIconResource(kProductIconName);
 }
 
+QIcon CSetupApp::LoadSetupIcon() {
+    return LoadIconResource(kSetupIconName);
+}
+
 void CSetupApp::OnAppAbout(QWidget* parent) {
-    CSetupAboutDlg dialog(LoadProductIcon(), parent);
+    CSetupAboutDlg dialog(LoadSetupIcon(), parent);
     dialog.exec();
 }
 

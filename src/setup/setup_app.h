@@ -29,6 +29,8 @@ public:
     static int GetProductCode();
     // The product's icon, null when the library has none.
     static QIcon LoadProductIcon();
+    // The setup program's own icon, which its About box shows.
+    static QIcon LoadSetupIcon();
     // The About box, modal over the parent.
     static void OnAppAbout(QWidget* parent);
 

@@ -11,10 +11,12 @@
 #include "platform/string_table.h"
 #include "setup/main_frame.h"
 #include "setup/setup_about_dlg.h"
+#include "setup/setup_app.h"
 #include "setup/setup_options_dlg.h"
 #include "setup/workstation_setup_dlg.h"
 #include "setup_fixture.h"
 #include "shared/app_paths.h"
+#include "shared/pictures.h"
 
 using namespace setup;
 
@@ -82,12 +84,14 @@ TEST_F(SetupDialogsTest, TheAboutCommandShowsTheVersion) {
     InstallProductLibrary();
     SetProductLibrary(platform::ResourceLibrary::Load("C:\\HOST\\RVKRES.DLL"));
     QString shown;
+    QImage icon;
     auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, &shown] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &shown, &icon] {
         auto* dialog = qobject_cast<CSetupAboutDlg*>(QApplication::activeModalWidget());
         if (!dialog) return;
         poll->deleteLater();
         shown = dialog->windowTitle() + u'|' + dialog->findChild<QLabel*>("versionText")->text();
+        icon = dialog->findChild<QLabel*>("iconLabel")->pixmap().toImage();
         dialog->accept();
     });
     poll->start(10);
@@ -95,6 +99,10 @@ TEST_F(SetupDialogsTest, TheAboutCommandShowsTheVersion) {
     platform::PostCommand(frame, kCommandAppAbout);
     EXPECT_TRUE(testing_support::WaitUntil([&] { return !shown.isEmpty(); }));
     EXPECT_EQ(shown, "About Setup|Setup Application Version 1.40");
+    // The setup program's own icon, not the product's.
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon, LoadIconResource("DRAVLIN_ICON").pixmap(icon.size()).toImage());
+    EXPECT_NE(icon, CSetupApp::LoadProductIcon().pixmap(icon.size()).toImage());
     delete frame;
     SetProductLibrary(nullptr);
 }

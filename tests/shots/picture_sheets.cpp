@@ -230,25 +230,24 @@ int WriteFrontScreens(const QString& bitmaps, const QString& out) {
             written += Save(whole.copy(area), out, QString("%1_cut_%2").arg(name).arg(cut.width())) ? 1 : 0;
         }
     }
-    const QImage icon =
-        RenderPicture(QFileInfo(bitmaps + "/../icons/IDI_APP_ICON.svg").absoluteFilePath(), 1.0);
-    if (!icon.isNull()) {
-        QImage sheet(16 + 24 + 32 + 48 + 64 + 128 + 70, 140, QImage::Format_RGB32);
-        sheet.fill(kSheetLight);
-        QPainter painter(&sheet);
-        painter.fillRect(QRect(0, 70, sheet.width(), 70), kSheetDark);
-        int x = 5;
-        for (int size : {16, 24, 32, 48, 64}) {
-            const QImage scaled = RenderPicture(
-                QFileInfo(bitmaps + "/../icons/IDI_APP_ICON.svg").absoluteFilePath(), size / 64.0);
-            painter.drawImage(x, 5, scaled);
-            painter.drawImage(x, 75, scaled);
-            x += size + 10;
-        }
-        painter.end();
-        written += Save(sheet, out, "app_icon_sizes") ? 1 : 0;
-    }
     return written;
+}
+
+int WriteIconSizes(const QString& icon, const QString& out, const QString& file) {
+    if (RenderPicture(icon, 1.0).isNull()) return 0;
+    QImage sheet(16 + 24 + 32 + 48 + 64 + 128 + 70, 140, QImage::Format_RGB32);
+    sheet.fill(kSheetLight);
+    QPainter painter(&sheet);
+    painter.fillRect(QRect(0, 70, sheet.width(), 70), kSheetDark);
+    int x = 5;
+    for (int size : {16, 24, 32, 48, 64}) {
+        const QImage scaled = RenderPicture(icon, size / 64.0);
+        painter.drawImage(x, 5, scaled);
+        painter.drawImage(x, 75, scaled);
+        x += size + 10;
+    }
+    painter.end();
+    return Save(sheet, out, file) ? 1 : 0;
 }
 
 }  // namespace shots

@@ -14,6 +14,8 @@ int WriteSheets(const QString& pictures, const QString& out);
 int WriteToolBars(const QString& pictures, const QString& out);
 // The front screens whole and as the 640 by 480 and 800 by 600 screens cut them.
 int WriteFrontScreens(const QString& bitmaps, const QString& out);
+// A 64 by 64 icon at 16, 24, 32, 48 and 64 pixels on a light and a dark desktop, as `file`.
+int WriteIconSizes(const QString& icon, const QString& out, const QString& file);
 
 // The desktop palettes the sheets use.
 QPalette LightPalette();

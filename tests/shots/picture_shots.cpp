@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
     int written = shots::WriteSheets(pictures, out);
     written += shots::WriteToolBars(pictures, out);
     written += shots::WriteFrontScreens(product + "/bitmaps", out);
+    written += shots::WriteIconSizes(product + "/icons/IDI_APP_ICON.svg", out, "app_icon_sizes");
+    written += shots::WriteIconSizes(pictures + "/DRAVLIN_ICON.svg", out, "setup_icon_sizes");
     written += shots::WriteCategoryScreens(pictures, out);
     std::printf("%d pictures in %s\n", written, qPrintable(out));
     return written > 0 ? 0 : 1;

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     ApplyDialogStyle();
-    // The product library gives the icon, as it does for the setup program; drive B is the build.
+    // The product library is loaded as the setup program loads it; drive B is the build.
     QTemporaryDir home;
     QFile machine(home.path() + QStringLiteral("/machine.ini"));
     if (!home.isValid() || !machine.open(QIODevice::WriteOnly) ||
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     caller.show();
     std::unique_ptr<QDialog> dialog;
     if (name == "about") {
-        dialog = std::make_unique<setup::CSetupAboutDlg>(setup::CSetupApp::LoadProductIcon(), &caller);
+        dialog = std::make_unique<setup::CSetupAboutDlg>(setup::CSetupApp::LoadSetupIcon(), &caller);
     } else if (name == "copy") {
         auto copy = std::make_unique<setup::CSetupCopyProgressDlg>(&caller);
         copy->setWindowTitle(QStringLiteral("Copying Executables"));

@@ -1,11 +1,13 @@
-"""The front screen and the application icon. The front screen is one large picture (1280 by
+"""The front screen and the programs' icons. The front screen is one large picture (1280 by
 956) that the viewer shows cut around its centre point (640, 478): at 640 by 480 about x 320 to
 960 and y 284 to 671 are seen, at 800 by 600 about x 240 to 1040 and y 255 to 700, and the whole
 picture on the largest screens. Title, emblem and car therefore stand inside the smallest cut;
-the backdrop runs to the edges."""
+the backdrop runs to the edges. The icons share one tile, so the viewer's and the setup
+program's read as a pair in a task bar."""
 
 import car
-from svg import AMBER, AMBER_DARK, PAPER, circle, document, el, gradient, group, line, path, rect, text
+from glyphs import gear_path
+from svg import AMBER, PAPER, SKY, circle, document, el, gradient, group, line, path, rect, text
 
 WIDTH, HEIGHT = 1280, 956
 TITLE = "Varokin"
@@ -100,9 +102,27 @@ def front_screen(full_colour, view=None):
     return document(WIDTH, HEIGHT, body, f"{TITLE} front screen", defs)
 
 
-def app_icon():
-    size = 64
+ICON_SIZE = 64
+ICON_GROUND = "#1d3d63"  # the tile's colour about its middle, for cuts through a mark
+
+
+def icon(body, title):
+    """A 64 by 64 icon: the rounded blue tile and the mark on it."""
     defs = gradient("tile", "#2c5a8f", "#142b47")
-    body = (rect(2, 2, 60, 60, fill="url(#tile)", stroke="#0d1e33", width=1.5, r=13) +
-            emblem(29, 29, 17, PAPER, AMBER, AMBER, "#1d3d63"))
-    return document(size, size, body, f"{TITLE} application icon", defs)
+    tile = rect(2, 2, 60, 60, fill="url(#tile)", stroke="#0d1e33", width=1.5, r=13)
+    return document(ICON_SIZE, ICON_SIZE, tile + body, title, defs)
+
+
+def app_icon():
+    return icon(emblem(29, 29, 17, PAPER, AMBER, AMBER, ICON_GROUND), f"{TITLE} application icon")
+
+
+def setup_icon():
+    """The setup program's mark: a workstation with the gear of setting up at its foot, in the
+    viewer icon's colours. Edges lie on even units, so they fall on whole pixels at 32 and 16."""
+    screen = (rect(10, 12, 38, 26, fill=ICON_GROUND, stroke=PAPER, width=4, r=3) +
+              rect(16, 18, 26, 14, fill=SKY))
+    stand = rect(24, 40, 10, 4, fill=PAPER) + rect(16, 44, 26, 4, fill=PAPER, r=2)
+    gear = (path(gear_path(46, 44, 13, 9.5, 8), fill=AMBER, stroke=ICON_GROUND, width=2) +
+            circle(46, 44, 4, fill=ICON_GROUND))
+    return icon(screen + stand + gear, "Workstation setup icon")

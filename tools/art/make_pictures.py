@@ -246,6 +246,7 @@ def pictures():
                                              title)))
     out.append((PICTURES, "131", vehicle_picture()))
     out.append((PICTURES, "CATEGORY_CAR", category_car()))
+    out.append((PICTURES, "DRAVLIN_ICON", front.setup_icon()))
     bitmaps = os.path.join(PRODUCT, "bitmaps")
     out.append((bitmaps, "front_screen_256", front.front_screen(full_colour=True)))
     out.append((bitmaps, "front_screen_16", front.front_screen(full_colour=False)))
