@@ -93,6 +93,12 @@ QStringList Items(const QComboBox* combo) {
     return items;
 }
 
+// The item chosen as the user chooses it, which the screen hears of through activated().
+void ChooseItem(QComboBox* combo, const char* text) {
+    combo->setCurrentIndex(int(Items(combo).indexOf(QLatin1String(text))));
+    emit combo->activated(combo->currentIndex());
+}
+
 class EditionsTest : public RunningProgramFixture, public testing::WithParamInterface<EditionRow> {
 protected:
     // The program starts only once the row's installation stands.
@@ -156,6 +162,12 @@ protected:
         return true;
     }
 
+    // The bulletin filter, as a screen or over one: its section is noted and the titles by number taken.
+    void OnFilter(CFilterTitlesDlg& filter) {
+        seen["bulletin section"] = g_navigationState.sectionTitle.toStdString();
+        qobject_cast<QPushButton*>(FindControl(&filter, CFilterTitlesDlg::kNumberButton))->click();
+    }
+
     // Model Selection, whenever it comes up: its models are noted and the row's model is taken.
     void AnswerModelSelection(const Choice& choice) {
         modelAnswer.disconnect();
@@ -164,8 +176,7 @@ protected:
             if (auto* filter = qobject_cast<CFilterTitlesDlg*>(QApplication::activeModalWidget());
                 filter && filter->isVisible()) {
                 road.emplace_back(filter->metaObject()->className());
-                seen["bulletin section"] = g_navigationState.sectionTitle.toStdString();
-                qobject_cast<QPushButton*>(FindControl(filter, CFilterTitlesDlg::kNumberButton))->click();
+                OnFilter(*filter);
                 return;
             }
             auto* dialog = qobject_cast<CModelSelectionDlg*>(QApplication::activeModalWidget());
@@ -284,8 +295,7 @@ protected:
                 ASSERT_TRUE(ClickText(list, QLatin1String(row.category)));
             } else if (auto* combo = qobject_cast<QComboBox*>(categories)) {
                 seen["categories on screen"] = "combo " + Join(Items(combo));
-                combo->setCurrentIndex(int(Items(combo).indexOf(QLatin1String(row.category))));
-                emit combo->activated(combo->currentIndex());
+                ChooseItem(combo, row.category);
             }
         }
         if (label) seen["sections label"] = label->text().toStdString();
@@ -305,8 +315,7 @@ protected:
             ASSERT_NE(combo, nullptr);
             ASSERT_TRUE(testing_support::WaitUntil(
                 [&] { return Items(combo).contains(QLatin1String(row.section)); }));
-            combo->setCurrentIndex(int(Items(combo).indexOf(QLatin1String(row.section))));
-            emit combo->activated(combo->currentIndex());
+            ChooseItem(combo, row.section);
         }
         QListWidget* titles = sections.TitleList();
         ASSERT_TRUE(testing_support::WaitUntil([titles] { return titles->count() > 0; }));
@@ -326,8 +335,7 @@ protected:
             } else if (auto* sections = qobject_cast<CSectionsDialog*>(screen)) {
                 OnSections(*sections, row);
             } else if (auto* filter = qobject_cast<CFilterTitlesDlg*>(screen)) {
-                seen["bulletin section"] = g_navigationState.sectionTitle.toStdString();
-                qobject_cast<QPushButton*>(FindControl(filter, CFilterTitlesDlg::kNumberButton))->click();
+                OnFilter(*filter);
             } else if (auto* bulletins = qobject_cast<CTSBTitlesDlg*>(screen)) {
                 ASSERT_TRUE(testing_support::WaitUntil([&] { return bulletins->TitleList()->count() > 0; }));
                 ClickRow(bulletins->TitleList(), 0);
@@ -365,6 +373,10 @@ const Choice kOrval{"1996", "ORVAL", "ORVAL 1.4L CITY"};
 const Choice kOrvalVan{"1996", "ORVAL", "ORVAL 1.4L VAN"};
 const Choice kHarlanRange{"1995", "HARLAN", "HARLAN 1995 PASSENGER RANGE", "TELLUS 2.0L SEDAN"};
 const Setting kCategoryOnTitle{"Category Screen", "CategoryOnTitleScreen", "TRUE"};
+// The road to a repair article, and the same without the category screen (the category taken on the
+// sections screen, or the only one skipped).
+const std::vector<const char*> kRepairRoad = {"CPick", "CCategory", "CSectionsDialog", "CArticleView"};
+const std::vector<const char*> kSectionsRoad = {"CPick", "CSectionsDialog", "CArticleView"};
 
 const EditionRow kRows[] = {
     {.name = "Standard",
@@ -372,7 +384,7 @@ const EditionRow kRows[] = {
      .vehicle = kTellus,
      .category = "Engine",
      .section = "ENGINE MECHANICAL",
-     .road = {"CPick", "CCategory", "CSectionsDialog", "CArticleView"},
+     .road = kRepairRoad,
      .expected = {{"select vehicle", "shown"},
                   {"pick buttons", "OK|Repair|Estimate"},
                   {"pick step", "Select Year"},
@@ -400,7 +412,7 @@ const EditionRow kRows[] = {
      .vehicle = kTellus,
      .category = "Engine",
      .section = "ENGINE MECHANICAL",
-     .road = {"CPick", "CCategory", "CSectionsDialog", "CArticleView"},
+     .road = kRepairRoad,
      .expected = {{"pick buttons", "OK|Repair|Estimate"},
                   {"products", "4"},
                   {"not found", "Maintenance information does not exist for this selected vehicle."},
@@ -412,7 +424,7 @@ const EditionRow kRows[] = {
      .vehicle = kTellus,
      .category = "Engine",
      .section = "ENGINE MECHANICAL",
-     .road = {"CPick", "CCategory", "CSectionsDialog", "CArticleView"},
+     .road = kRepairRoad,
      .expected = {{"olvenmark", "KOBUL CPick"}, {"article", "HBR10041.A A"}},
      .way = EditionRow::kOlvenmarkFirst},
     {.name = "OlvenmarkProductWithListFiles",
@@ -430,7 +442,7 @@ const EditionRow kRows[] = {
      .vehicle = kOrval,
      .category = "Engine",
      .section = "ENGINE MECHANICAL",
-     .road = {"CPick", "CCategory", "CSectionsDialog", "CArticleView"},
+     .road = kRepairRoad,
      .expected = {{"category buttons", "Engine"}, {"article", "ORV10011.A A"}}},
     {.name = "SingleCategorySkipped",
      .edition = "standard",
@@ -438,7 +450,7 @@ const EditionRow kRows[] = {
      .vehicle = kOrval,
      .category = "Engine",
      .section = "ENGINE MECHANICAL",
-     .road = {"CPick", "CSectionsDialog", "CArticleView"},
+     .road = kSectionsRoad,
      .expected = {{"sections label", "Sections for ENGINE"}, {"article", "ORV10011.A A"}}},
     {.name = "CategoryOnTitleScreen",
      .edition = "standard",
@@ -446,7 +458,7 @@ const EditionRow kRows[] = {
      .vehicle = kTellus,
      .category = "ENGINE",
      .section = "ENGINE MECHANICAL",
-     .road = {"CPick", "CSectionsDialog", "CArticleView"},
+     .road = kSectionsRoad,
      .expected =
          {{"categories on screen",
            "list ENGINE|FUEL & EMISSIONS|ELECTRICAL|BODY|TSB & SERVICE INFO|TOP TEN|Table of Contents"},
@@ -458,7 +470,7 @@ const EditionRow kRows[] = {
      .vehicle = kTellus,
      .category = "ENGINE",
      .section = "ENGINE MECHANICAL",
-     .road = {"CPick", "CSectionsDialog", "CArticleView"},
+     .road = kSectionsRoad,
      .expected =
          {{"categories on screen",
            "combo ENGINE|FUEL & EMISSIONS|ELECTRICAL|BODY|TSB & SERVICE INFO|TOP TEN|Table of Contents"},
