@@ -188,17 +188,6 @@ protected:
         EXPECT_TRUE(Frame().isVisible()) << name;
     }
 
-    static bool ChooseVehicle(uint8_t year, const char* yearName) {
-        CurrentVehicle& vehicle = g_currentVehicle;
-        vehicle.yearCode = year;
-        vehicle.makeCode = 1;
-        vehicle.modelCode = vehicle.modelGroupCode = VehicleCode::fromValue(101);
-        vehicle.yearName = QLatin1String(yearName);
-        vehicle.makeName = QStringLiteral("HARLAN");
-        vehicle.modelName = QStringLiteral("TELLUS 2.0L SEDAN");
-        return SelectVehicle(false) == 1;
-    }
-
     void WalkArticle() {
         CArticleView* article = Reach<CArticleView>();
         Step("article", article);
@@ -250,7 +239,7 @@ protected:
         Post(kCmdSelectVehicle);
         Step("vehicle selection", Reach<CPick>());
         if (!qobject_cast<CPick*>(Frame().CurrentScreen())) return;
-        const bool chosen = ChooseVehicle(3, "1995");
+        const bool chosen = ChooseVehicle(RunningProgramFixture::Tellus());
         Step("vehicle", chosen);
         if (!chosen) return;
         platform::PostMessage(&Frame(), kVehicleChosenMessage);
@@ -270,7 +259,7 @@ protected:
     }
 
     void WalkBulletins() {
-        if (!ChooseVehicle(3, "1995")) return;
+        if (!ChooseVehicle(RunningProgramFixture::Tellus())) return;
         LoadCategoryList();
         for (int i = 0; i < g_navigationState.categoryCount && size_t(i) < g_pCategoryList.size(); ++i)
             if (g_pCategoryList[size_t(i)].nameText().startsWith(QStringLiteral("TSB")))
@@ -295,7 +284,7 @@ protected:
     }
 
     void WalkProms() {
-        if (!ChooseVehicle(2, "1994")) return;
+        if (!ChooseVehicle(RunningProgramFixture::Tellus(2, "1994"))) return;
         LoadCategoryList();
         BuildCategoryTitle();
         Post(kCmdPromSelection);

@@ -34,15 +34,8 @@ using namespace shell;
 class FrameLookupsTest : public RunningProgramFixture {
 protected:
     // The 2.0L sedan of that year chosen, with its bulletin category.
-    static void ChooseTellus(uint8_t yearCode, const char* year) {
-        CurrentVehicle& vehicle = g_currentVehicle;
-        vehicle.yearCode = yearCode;
-        vehicle.makeCode = 1;
-        vehicle.modelCode = vehicle.modelGroupCode = VehicleCode::fromValue(101);
-        vehicle.yearName = QLatin1String(year);
-        vehicle.makeName = QStringLiteral("HARLAN");
-        vehicle.modelName = QStringLiteral("TELLUS 2.0L SEDAN");
-        ASSERT_EQ(SelectVehicle(false), 1);
+    static void ChooseTellusBulletins(uint8_t yearCode, const char* year) {
+        ASSERT_TRUE(ChooseVehicle(Tellus(yearCode, year)));
         LoadCategoryList();
         for (int i = 0; i < g_navigationState.categoryCount; ++i) {
             if (g_pCategoryList[size_t(i)].nameText().startsWith("TSB"))
@@ -50,16 +43,11 @@ protected:
         }
         BuildCategoryTitle();
     }
-    static void ClickRow(QListWidget* list, int row) {
-        ASSERT_GT(list->count(), row);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
-    }
     void Post(unsigned command) { platform::PostCommand(&Frame(), command); }
 };
 
 TEST_F(FrameLookupsTest, BulletinBySymptomAndSystemOpenedAndBackToTheSameTitle) {
-    ChooseTellus(3, "1995");
+    ChooseTellusBulletins(3, "1995");
     Post(kCmdSections);
     CSectionsDialog* sections = WaitForScreen<CSectionsDialog>();
     ASSERT_NE(sections, nullptr);
@@ -104,7 +92,7 @@ TEST_F(FrameLookupsTest, BulletinBySymptomAndSystemOpenedAndBackToTheSameTitle) 
 }
 
 TEST_F(FrameLookupsTest, PromIntoTheNextYearToItsBulletinAndBackScreenByScreen) {
-    ChooseTellus(2, "1994");
+    ChooseTellusBulletins(2, "1994");
     Post(kCmdPromSelection);
     QPointer<CPromSelectionDlg> selection = WaitForScreen<CPromSelectionDlg>();
     ASSERT_FALSE(selection.isNull());
@@ -145,7 +133,7 @@ TEST_F(FrameLookupsTest, TsbEditionGoesFromTheVehicleStraightToItsBulletinFilter
     ProductConfiguration configuration = CurrentProductConfiguration();
     configuration.tsbEdition = true;
     SetProductConfiguration(configuration);
-    ChooseTellus(3, "1995");
+    ChooseTellusBulletins(3, "1995");
     g_navigationState = NavigationState();
     platform::PostMessage(&Frame(), kVehicleChosenMessage);
     CFilterTitlesDlg* filter = WaitForScreen<CFilterTitlesDlg>();

@@ -31,9 +31,9 @@
 
 class FrameRoadTest : public RunningProgramFixture {
 protected:
-    CCategory* ToCategories() {
+    CCategory* ToCategories(const SampleVehicle& vehicle = Tellus()) {
         platform::PostCommand(&Frame(), shell::kCmdSelectVehicle);
-        if (!WaitForScreen<CPick>() || !ChooseTellus()) return nullptr;
+        if (!WaitForScreen<CPick>() || !ChooseVehicle(vehicle)) return nullptr;
         platform::PostMessage(&Frame(), kVehicleChosenMessage);
         return WaitForScreen<CCategory>();
     }
@@ -46,19 +46,28 @@ protected:
         return nullptr;
     }
 
-    // The first title of the first section of the engine.
-    CArticleView* ToArticle() {
-        CCategory* category = ToCategories();
+    // The sections screen of the vehicle's engine, its first section chosen and more than `row`
+    // of its titles listed.
+    CSectionsDialog* ToEngineTitles(const SampleVehicle& vehicle = Tellus(), int row = 0) {
+        CCategory* category = ToCategories(vehicle);
         QPushButton* engine = category ? Button(*category, QStringLiteral("Engine")) : nullptr;
         if (!engine) return nullptr;
         engine->click();
         CSectionsDialog* sections = WaitForScreen<CSectionsDialog>();
         if (!sections) return nullptr;
         auto* sectionList = qobject_cast<QListWidget*>(FindControl(sections, CSectionsDialog::kSectionList));
+        if (!sectionList || sectionList->count() == 0) return nullptr;
         ClickRow(sectionList, 0);
         QListWidget* titles = sections->TitleList();
-        if (!testing_support::WaitUntil([titles] { return titles->count() > 0; })) return nullptr;
-        ClickRow(titles, 0);
+        return testing_support::WaitUntil([titles, row] { return titles->count() > row; }) ? sections
+                                                                                           : nullptr;
+    }
+
+    // Title `row` of the first section of the Tellus sedan's engine.
+    CArticleView* ToArticle(int row = 0) {
+        CSectionsDialog* sections = ToEngineTitles(Tellus(), row);
+        if (!sections) return nullptr;
+        ClickRow(sections->TitleList(), row);
         return WaitForScreen<CArticleView>();
     }
 };

@@ -16,7 +16,7 @@ namespace {
 using namespace shell;
 
 constexpr uint8_t kVostok = 3;
-constexpr uint16_t kKirov = 301;
+constexpr uint16_t kKirovHatchback = 301;
 
 class RoadFailuresTest : public FrameRoadTest {
 protected:
@@ -57,35 +57,9 @@ protected:
         drives_[letter] = to;
     }
 
-    static bool ChooseKirov() {
-        CurrentVehicle& vehicle = g_currentVehicle;
-        vehicle.yearCode = kYear1995;
-        vehicle.makeCode = kVostok;
-        vehicle.modelCode = VehicleCode::fromValue(kKirov);
-        vehicle.modelGroupCode = VehicleCode::fromValue(kKirov);
-        vehicle.yearName = QStringLiteral("1995");
-        vehicle.makeName = QStringLiteral("VOSTOK");
-        vehicle.modelName = QStringLiteral("KIROV 1.6L HATCHBACK");
-        return SelectVehicle(false) == 1;
-    }
-
-    // The sections screen of the engine with the titles of its first section listed.
-    CSectionsDialog* ToEngineTitles(bool kirov = false) {
-        platform::PostCommand(&Frame(), kCmdSelectVehicle);
-        if (!WaitForScreen<CPick>() || !(kirov ? ChooseKirov() : ChooseTellus())) return nullptr;
-        platform::PostMessage(&Frame(), kVehicleChosenMessage);
-        CCategory* category = WaitForScreen<CCategory>();
-        QPushButton* engine = category ? Button(*category, QStringLiteral("Engine")) : nullptr;
-        if (!engine) return nullptr;
-        engine->click();
-        CSectionsDialog* sections = WaitForScreen<CSectionsDialog>();
-        if (!sections) return nullptr;
-        auto* list = qobject_cast<QListWidget*>(FindControl(sections, CSectionsDialog::kSectionList));
-        if (!list || list->count() == 0) return nullptr;
-        ClickRow(list, 0);
-        QListWidget* titles = sections->TitleList();
-        return testing_support::WaitUntil([titles] { return titles->count() > 0; }) ? sections : nullptr;
-    }
+    // A vehicle whose articles lie on disc B.
+    static constexpr SampleVehicle kKirov{kYear1995, "1995",          kVostok,
+                                          "VOSTOK",  kKirovHatchback, "KIROV 1.6L HATCHBACK"};
 
     // The program goes on: Home shows the front screen and the road to an article is open again.
     void ExpectUsable() {
@@ -160,7 +134,7 @@ TEST_F(RoadFailuresTest, MissingArticleIsReportedAndTheTitlesStayOpen) {
 TEST_F(RoadFailuresTest, CancelledDiscPromptLeavesTheTitlesOpen) {
     // Disc B is not in any drive.
     MoveDrive('E', false);
-    CSectionsDialog* sections = ToEngineTitles(true);
+    CSectionsDialog* sections = ToEngineTitles(kKirov);
     ASSERT_NE(sections, nullptr);
 
     QString prompt;

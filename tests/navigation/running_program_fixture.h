@@ -1,6 +1,6 @@
 // The program started on the installed sample set before each test and ended after it, with the
-// steps that the tests walking its screens share: waiting for a screen, the Tellus sedan of 1995
-// chosen as the vehicle selection leaves it, a list row clicked.
+// steps that the tests walking its screens share: waiting for a screen, a vehicle (the Tellus sedan
+// of 1995 unless told otherwise) chosen as the vehicle selection leaves it, a list row clicked.
 #pragma once
 
 #include <QListWidget>
@@ -14,13 +14,42 @@
 #include "shell/zov_app.h"
 #include "shell_fixture.h"
 
+// A vehicle of the sample set: its codes and the names the vehicle selection lists it by.
+struct SampleVehicle {
+    uint8_t yearCode;
+    const char* year;
+    uint8_t makeCode;
+    const char* make;
+    uint16_t modelCode;
+    const char* model;
+};
+
+// What the vehicle selection screen leaves when that vehicle is accepted; false when the data does
+// not take it.
+inline bool ChooseVehicle(const SampleVehicle& chosen) {
+    CurrentVehicle& vehicle = g_currentVehicle;
+    vehicle.yearCode = chosen.yearCode;
+    vehicle.makeCode = chosen.makeCode;
+    vehicle.modelCode = vehicle.modelGroupCode = VehicleCode::fromValue(chosen.modelCode);
+    vehicle.yearName = QLatin1String(chosen.year);
+    vehicle.makeName = QLatin1String(chosen.make);
+    vehicle.modelName = QLatin1String(chosen.model);
+    return SelectVehicle(false) == 1;
+}
+
 class RunningProgramFixture : public ShellFixture {
-protected:
+public:
     static constexpr uint8_t kYear1995 = 3;
     static constexpr uint8_t kHarlan = 1;
     static constexpr uint16_t kTellusSedan = 101;
     static constexpr int kCategoryButtons = 25;
 
+    // The 2.0L sedan of that year.
+    static constexpr SampleVehicle Tellus(uint8_t yearCode = kYear1995, const char* year = "1995") {
+        return {yearCode, year, kHarlan, "HARLAN", kTellusSedan, "TELLUS 2.0L SEDAN"};
+    }
+
+protected:
     void SetUp() override {
         ShellFixture::SetUp();
         BeforeStart();
@@ -50,18 +79,7 @@ protected:
         return qobject_cast<Screen*>(Frame().CurrentScreen());
     }
 
-    // What the vehicle selection screen leaves when its vehicle is accepted.
-    static bool ChooseTellus() {
-        CurrentVehicle& vehicle = g_currentVehicle;
-        vehicle.yearCode = kYear1995;
-        vehicle.makeCode = kHarlan;
-        vehicle.modelCode = VehicleCode::fromValue(kTellusSedan);
-        vehicle.modelGroupCode = VehicleCode::fromValue(kTellusSedan);
-        vehicle.yearName = QStringLiteral("1995");
-        vehicle.makeName = QStringLiteral("HARLAN");
-        vehicle.modelName = QStringLiteral("TELLUS 2.0L SEDAN");
-        return SelectVehicle(false) == 1;
-    }
+    static bool ChooseTellus() { return ChooseVehicle(Tellus()); }
 
     static void ClickRow(QListWidget* list, int row) {
         ASSERT_GT(list->count(), row);

@@ -13,7 +13,7 @@
 #include "data/navigation_state.h"
 #include "documents/article/article_doc.h"
 #include "documents/article/article_view.h"
-#include "running_program_fixture.h"
+#include "frame_road_fixture.h"
 #include "screens/sections/category.h"
 #include "screens/sections/sections_dialog.h"
 #include "screens/vehicle/pick.h"
@@ -23,7 +23,7 @@
 #include "shell/shell_ids.h"
 #include "shell/zov_app.h"
 
-class ArticleFrameFixture : public RunningProgramFixture {
+class ArticleFrameFixture : public FrameRoadTest {
 protected:
     // The article view once a new one (not `old`) is the current screen.
     CArticleView* WaitForNewArticle(const CArticleView* old) {
@@ -35,27 +35,9 @@ protected:
         return qobject_cast<CArticleView*>(Frame().CurrentScreen());
     }
 
-    // Title `row` of the first section of the engine.
+    // Title `row` of the first section of the engine, its view settled.
     CArticleView* ToArticle(int row = 0) {
-        platform::PostCommand(&Frame(), shell::kCmdSelectVehicle);
-        if (!WaitForScreen<CPick>() || !ChooseTellus()) return nullptr;
-        platform::PostMessage(&Frame(), kVehicleChosenMessage);
-        CCategory* category = WaitForScreen<CCategory>();
-        QPushButton* engine = nullptr;
-        for (int i = 0; category && i < kCategoryButtons; ++i) {
-            QPushButton* button = category->CategoryButton(i);
-            if (button && button->isVisible() && button->text() == QStringLiteral("Engine")) engine = button;
-        }
-        if (!engine) return nullptr;
-        engine->click();
-        CSectionsDialog* sections = WaitForScreen<CSectionsDialog>();
-        if (!sections) return nullptr;
-        auto* sectionList = qobject_cast<QListWidget*>(FindControl(sections, CSectionsDialog::kSectionList));
-        ClickRow(sectionList, 0);
-        QListWidget* titles = sections->TitleList();
-        if (!testing_support::WaitUntil([titles, row] { return titles->count() > row; })) return nullptr;
-        ClickRow(titles, row);
-        CArticleView* view = WaitForScreen<CArticleView>();
+        CArticleView* view = FrameRoadTest::ToArticle(row);
         Settle();
         return view;
     }
