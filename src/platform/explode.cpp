@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/compression.h"
+#include "platform/compression_arrays.h"
 #include "platform/compression_tables.h"
 
 namespace platform {
@@ -182,21 +183,9 @@ CompressionStatus Explode(const StreamRead& read, const StreamWrite& write, int6
 }
 
 CompressionStatus Explode(QByteArrayView input, QByteArray* output, int64_t outputLimit) {
-    output->clear();
-    qsizetype offset = 0;
-    StreamRead read = [&](char* buffer, int64_t capacity) -> int64_t {
-        int64_t n = std::min<int64_t>(capacity, input.size() - offset);
-        if (n > 0) std::memcpy(buffer, input.data() + offset, n);
-        offset += n;
-        return n;
-    };
-    StreamWrite write = [&](const char* data, int64_t n) {
-        output->append(data, static_cast<qsizetype>(n));
-        return true;
-    };
-    CompressionStatus status = Explode(read, write, outputLimit);
-    if (status != CompressionStatus::kOk) output->clear();
-    return status;
+    return compression::CodeArray(input, output, [&](const StreamRead& read, const StreamWrite& write) {
+        return Explode(read, write, outputLimit);
+    });
 }
 
 const char* CompressionStatusText(CompressionStatus status) {

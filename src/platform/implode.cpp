@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/compression.h"
+#include "platform/compression_arrays.h"
 #include "platform/compression_tables.h"
 
 namespace platform {
@@ -259,21 +260,9 @@ CompressionStatus Implode(const StreamRead& read, const StreamWrite& write, cons
 }
 
 CompressionStatus Implode(QByteArrayView input, QByteArray* output, const ImplodeOptions& options) {
-    output->clear();
-    qsizetype offset = 0;
-    StreamRead read = [&](char* buffer, int64_t capacity) -> int64_t {
-        int64_t n = std::min<int64_t>(capacity, input.size() - offset);
-        if (n > 0) std::memcpy(buffer, input.data() + offset, n);
-        offset += n;
-        return n;
-    };
-    StreamWrite write = [&](const char* data, int64_t n) {
-        output->append(data, static_cast<qsizetype>(n));
-        return true;
-    };
-    CompressionStatus status = Implode(read, write, options);
-    if (status != CompressionStatus::kOk) output->clear();
-    return status;
+    return compression::CodeArray(input, output, [&](const StreamRead& read, const StreamWrite& write) {
+        return Implode(read, write, options);
+    });
 }
 
 }  // namespace platform
