@@ -23,13 +23,6 @@ void AddGroup(QStringList& lines, const QString& heading, const QStringList& tex
     }
 }
 
-QStringList RpoTexts(const QStringList& items) {
-    QStringList texts;
-    for (const QString& item : items)
-        texts << RpoItemText(item);
-    return texts;
-}
-
 }  // namespace
 
 QString ReleaseStatusText(uint16_t releaseStatus) {
@@ -71,6 +64,13 @@ QString RpoItemText(const QString& item) {
     LookupRpo(rpo, code);
     const QString text = code + QLatin1Char(' ') + rpo.description;
     return item.startsWith(QLatin1Char('-')) ? QStringLiteral("W/O ") + text : text;
+}
+
+QStringList RpoItemTexts(const QStringList& items) {
+    QStringList texts;
+    for (const QString& item : items)
+        texts << RpoItemText(item);
+    return texts;
 }
 
 QStringList BodyCodeLines(const QStringList& codes) {
@@ -129,11 +129,11 @@ PromInformation DescribeProm(const CPromRecord& record, const QString& makeName)
     info.ecm = ecm.description;
     info.engine = RpoItemText(record.EngineRpo);
 
-    AddGroup(lines, QStringLiteral("Transmissions:"), RpoTexts(record.Transmissions));
-    AddGroup(lines, QStringLiteral("Emissions:"), RpoTexts(record.Emissions));
-    AddGroup(lines, QStringLiteral("Axle Ratios:"), RpoTexts(record.AxleRatios));
-    AddGroup(lines, QStringLiteral("Tires:"), RpoTexts(record.Tires));
-    AddGroup(lines, QStringLiteral("Specials:"), RpoTexts(record.Specials));
+    AddGroup(lines, QStringLiteral("Transmissions:"), RpoItemTexts(record.Transmissions));
+    AddGroup(lines, QStringLiteral("Emissions:"), RpoItemTexts(record.Emissions));
+    AddGroup(lines, QStringLiteral("Axle Ratios:"), RpoItemTexts(record.AxleRatios));
+    AddGroup(lines, QStringLiteral("Tires:"), RpoItemTexts(record.Tires));
+    AddGroup(lines, QStringLiteral("Specials:"), RpoItemTexts(record.Specials));
     AddGroup(lines, QStringLiteral("Calpaks:"), ecm.lines);
     info.hasSuccessor = record.HasSuccessor;
     return info;

@@ -32,5 +32,7 @@ QString DivisionName(QChar code);
 // An RPO item as shown: its code (the last three characters) and description, "W/O " first for
 // an item that starts with "-".
 QString RpoItemText(const QString& item);
+// Each item as RpoItemText shows it.
+QStringList RpoItemTexts(const QStringList& items);
 // Six body codes to a line, each line starting with a tab.
 QStringList BodyCodeLines(const QStringList& codes);

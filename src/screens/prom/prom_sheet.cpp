@@ -96,13 +96,6 @@ void Group(SheetWriter& out, const QString& label, const QStringList& items) {
     }
 }
 
-QStringList RpoItems(const QStringList& items) {
-    QStringList texts;
-    for (const QString& item : items)
-        texts << RpoItemText(item);
-    return texts;
-}
-
 }  // namespace
 
 PromSheetRow PromRowOf(const CPromRecord& r) {
@@ -213,11 +206,11 @@ void PrintPromSheet(const QString& device, const QString& driver, const QString&
         }
         out.NewLine();
         out.Field(QStringLiteral("Divisions: "), divisions.join(QStringLiteral(", ")));
-        Group(out, QStringLiteral("Transmissions: "), RpoItems(record.Transmissions));
-        Group(out, QStringLiteral("Emissions: "), RpoItems(record.Emissions));
-        Group(out, QStringLiteral("Axle Ratios: "), RpoItems(record.AxleRatios));
-        Group(out, QStringLiteral("Tires: "), RpoItems(record.Tires));
-        Group(out, QStringLiteral("Specials: "), RpoItems(record.Specials));
+        Group(out, QStringLiteral("Transmissions: "), RpoItemTexts(record.Transmissions));
+        Group(out, QStringLiteral("Emissions: "), RpoItemTexts(record.Emissions));
+        Group(out, QStringLiteral("Axle Ratios: "), RpoItemTexts(record.AxleRatios));
+        Group(out, QStringLiteral("Tires: "), RpoItemTexts(record.Tires));
+        Group(out, QStringLiteral("Specials: "), RpoItemTexts(record.Specials));
         CEcmEntry ecm;
         ReadEcmRecord(ecm, record.EcmNumber);
         Group(out, QStringLiteral("CalPaks: "), ecm.lines);
