@@ -243,7 +243,8 @@ QString CToolBarEx::CommandString(unsigned id) const {
     return platform::ProgramString(id);
 }
 
-bool CToolBarEx::event(QEvent* event) {
+// The bar's own events and its children's: the cursor followed, tracking ended by a click.
+void CToolBarEx::OnPointerEvent(QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseMove:
             OnMouseMove(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
@@ -255,38 +256,24 @@ bool CToolBarEx::event(QEvent* event) {
         case QEvent::MouseButtonDblClick:
             EndTracking();
             break;
-        case QEvent::WindowDeactivate:
-        case QEvent::Hide:
-            // Only while tracking: a frame being destroyed hides its bars, and must get no prompt.
-            if (IsTracking()) EndTracking();
-            break;
         case QEvent::ChildAdded:
             watch(static_cast<QChildEvent*>(event)->child());
             break;
         default:
             break;
     }
+}
+
+bool CToolBarEx::event(QEvent* event) {
+    const QEvent::Type type = event->type();
+    // Only while tracking: a frame being destroyed hides its bars, and must get no prompt.
+    if ((type == QEvent::WindowDeactivate || type == QEvent::Hide) && IsTracking()) EndTracking();
+    OnPointerEvent(event);
     return QToolBar::event(event);
 }
 
 bool CToolBarEx::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::MouseMove:
-            OnMouseMove(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-            break;
-        case QEvent::Leave:
-            help_->left(this);
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            EndTracking();
-            break;
-        case QEvent::ChildAdded:
-            watch(static_cast<QChildEvent*>(event)->child());
-            break;
-        default:
-            break;
-    }
+    OnPointerEvent(event);
     return QToolBar::eventFilter(watched, event);
 }
 

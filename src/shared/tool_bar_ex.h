@@ -54,6 +54,7 @@ protected:
 private:
     friend class BubbleHelp;
     void OnMouseMove(QPoint globalPos);
+    void OnPointerEvent(QEvent* event);
     void ShowTipFor(const QAction* button, const QWidget* control);
     void watch(QObject* child);
 
