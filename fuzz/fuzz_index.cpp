@@ -7,10 +7,10 @@
 #include "data/article_list.h"
 #include "data/current_vehicle.h"
 #include "data/navigation_state.h"
-#include "data/vehicle_database.h"
 #include "data/vehicle_index_files.h"
 #include "data/vehicle_lists.h"
 #include "fuzz_disc.h"
+#include "fuzz_vehicles.h"
 
 namespace {
 
@@ -70,34 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::PrepareDiscDrive();
     fuzz::DiscInput input(kFiles, data, size);
     if (!input.valid()) return 0;
-    CloseVehicleFiles();
-    FreeVehicleLists();
-    g_nDataSetMask = kDomesticDataSet | kImportDataSet;
-    SetVehicleDataMode(QString(), 0);
-    SetVehicleDataDir(QStringLiteral("C:\\DISC\\INDEX"));
-    QString failed;
-    if (OpenVehicleFiles(failed) != 0) return 0;
-
+    if (!fuzz::OpenDiscVehicleIndexes()) return 0;
     // The vehicles of the samples in list order, and the one to walk.
     const int chosen = input.choice() % kMostWalked;
     int vehicle = 0;
-    int years = 0;
-    (void)BuildYearList(years, failed);
-    const std::vector<CodeNameEntry> yearList = g_pYearList;
-    for (size_t y = 0; y < yearList.size() && y < kMostWalked; ++y) {
-        int makes = 0;
-        (void)BuildMakeList(yearList[y].code, makes, failed);
-        const std::vector<CodeNameEntry> makeList = g_pMakeList;
-        for (size_t m = 0; m < makeList.size() && m < kMostWalked; ++m) {
-            int models = 0;
-            (void)BuildModelList(yearList[y].code, makeList[m].code, models, failed);
-            const std::vector<ModelNameEntry> modelList = g_pModelList;
-            for (size_t v = 0; v < modelList.size() && v < kMostWalked; ++v)
-                if (vehicle++ % kMostWalked == chosen)
-                    WalkVehicle(yearList[y].code, makeList[m].code, modelList[v].code);
-        }
-    }
-    CloseVehicleFiles();
-    FreeVehicleLists();
+    fuzz::ForEachListedVehicle(kMostWalked, [&](uint8_t year, uint8_t make, VehicleCode model) {
+        if (vehicle++ % kMostWalked == chosen) WalkVehicle(year, make, model);
+    });
+    fuzz::ReleaseDiscVehicles();
     return 0;
 }

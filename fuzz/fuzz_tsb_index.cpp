@@ -6,9 +6,9 @@
 
 #include "data/current_vehicle.h"
 #include "data/navigation_state.h"
-#include "data/vehicle_database.h"
 #include "data/vehicle_lists.h"
 #include "fuzz_disc.h"
+#include "fuzz_vehicles.h"
 #include "screens/bulletin/tsb_filter_state.h"
 #include "screens/bulletin/tsb_index_files.h"
 #include "screens/bulletin/tsb_title_list.h"
@@ -67,12 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::PrepareDiscDrive();
     fuzz::DiscInput input(kFiles, data, size);
     if (!input.valid()) return 0;
-    CloseVehicleFiles();
-    FreeVehicleLists();
-    SetVehicleDataMode(QString(), 0);
-    SetVehicleDataDir(QStringLiteral("C:\\DISC\\INDEX"));
-    QString failed;
-    if (OpenVehicleFiles(failed) != 0) return 0;
+    if (!fuzz::OpenDiscVehicleIndexes()) return 0;
     g_navigationState = NavigationState();
     // The rest of the selector and the input's length choose the vehicle, so that every one is reached.
     g_nVehicleIndex = uint16_t(1 + (input.choice() + size) % kVehicles);
@@ -89,7 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)BuildTsbTitleList(true, mode, 0, g_tsbFilterState, titleCount);
         CheckTitles(titleCount);
     }
-    CloseVehicleFiles();
-    FreeVehicleLists();
+    fuzz::ReleaseDiscVehicles();
     return 0;
 }
