@@ -184,10 +184,3 @@ QString CDiscLabel::GetProductSection(const QString& productCode, const QString&
     }
     return {};
 }
-
-bool CDiscLabel::HasProduct(const QString& productCode) const {
-    for (const LabelProduct& product : products) {
-        if (product.code.compare(productCode, Qt::CaseInsensitive) == 0) return true;
-    }
-    return false;
-}

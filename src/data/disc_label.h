@@ -64,7 +64,6 @@ public:
     QString GetSilkScreenProduct(int discNumber) const;
     // The product section for the software code; empty when the product is not on the disc.
     QString GetProductSection(const QString& productCode, const QString& softwareCode) const;
-    bool HasProduct(const QString& productCode) const;
 
     QString directory;
     QString setSectionName;

@@ -59,7 +59,6 @@ public:
     void RecordInstalledFile(const QString& path, bool shared, bool maximum);
 
     // The hand-off INI for the host's setup program, and its writers.
-    static QString GetHandoffFileName();
     void WriteHandoffHeader();
     void AddProgramItem(const QString& programPath, const QString& title);
     void WriteHandoffType(const QString& type);

@@ -116,10 +116,6 @@ void CMainFrame::DeleteOldProgramFiles(const QString& workstation) {
     CFileDeleter(true, this).DeleteFileList(QStringLiteral("Deleting Old Program Files"), files);
 }
 
-QString CMainFrame::GetHandoffFileName() {
-    return HandoffIni().path();
-}
-
 void CMainFrame::WriteHandoffHeader() {
     HandoffIni().WriteHeader(caption_);
 }

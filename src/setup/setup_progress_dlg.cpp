@@ -42,7 +42,6 @@ SetupProgressDlg::SetupProgressDlg(Kind kind, QWidget* frame)
 SetupProgressDlg::~SetupProgressDlg() = default;
 
 void SetupProgressDlg::SetFile(const QString& file, const QString& directory) {
-    file_ = file;
     ShowPath(ui_->sourceText, file);
     ShowPath(ui_->destinationText, directory);
 }
@@ -53,10 +52,6 @@ void SetupProgressDlg::SetPercent(int percent) {
 
 int SetupProgressDlg::Percent() const {
     return ui_->gauge->value();
-}
-
-QString SetupProgressDlg::FileText() const {
-    return file_;
 }
 
 void SetupProgressDlg::reject() {

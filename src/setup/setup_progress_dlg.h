@@ -34,8 +34,6 @@ public:
     void SetFile(const QString& file, const QString& directory = QString());
     void SetPercent(int percent);
     int Percent() const;
-    // The file shown in full (a long one is shortened in the middle on the box).
-    QString FileText() const;
 
     bool IsCancelled() const { return cancelled_; }
     void ClearCancel() { cancelled_ = false; }
@@ -47,7 +45,6 @@ protected:
 
 private:
     std::unique_ptr<Ui::SetupProgressDlg> ui_;
-    QString file_;
     bool cancelled_ = false;
 };
 

@@ -69,16 +69,3 @@ void ReportErrorEx(uint32_t number, uint16_t source, const QString& message, QWi
                                QString::fromLocal8Bit(stamp ? stamp : "")};
     CErrorReporter().Report(call, owner, *settings, mode);
 }
-
-void ReportLibraryError(uint32_t number, uint16_t source, const QString& message, int line, const char* file,
-                        const char* stamp, const QString& errorReportIniPath, CScreenScaler* scaler) {
-    ReportErrorEx(number, source, message, nullptr, errorReportIniPath, scaler, kReportFull, line, file,
-                  stamp);
-}
-
-void ReportLibraryErrorBrief(uint32_t number, uint16_t source, const QString& message, int line,
-                             const char* file, const char* stamp, const QString& errorReportIniPath,
-                             CScreenScaler* scaler) {
-    ReportErrorEx(number, source, message, nullptr, errorReportIniPath, scaler, kReportBrief, line, file,
-                  stamp);
-}

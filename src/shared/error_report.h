@@ -47,13 +47,6 @@ void ReportErrorEx(uint32_t number, uint16_t source, const QString& message, QWi
                    const QString& errorReportIniPath, CScreenScaler* scaler, uint16_t mode, int line,
                    const char* file, const char* stamp);
 
-// The disc library's reports: no owner, with the erreport.ini path and scaler that the library holds.
-void ReportLibraryError(uint32_t number, uint16_t source, const QString& message, int line, const char* file,
-                        const char* stamp, const QString& errorReportIniPath, CScreenScaler* scaler);
-void ReportLibraryErrorBrief(uint32_t number, uint16_t source, const QString& message, int line,
-                             const char* file, const char* stamp, const QString& errorReportIniPath,
-                             CScreenScaler* scaler);
-
 // String identifier of the text of an error: 22000 + 300 x source + number (Index numbers count from 7000).
 uint16_t ErrorTextResourceId(uint16_t source, uint32_t number);
 // The error number whose text is the given string identifier (the inverse of ErrorTextResourceId).

@@ -127,7 +127,6 @@ public:
     CToolBarEx* ToolBar() const { return toolbar_; }
     // The action of a command's button in the current layout, or null.
     QAction* ToolbarButton(unsigned command) const;
-    int ToolbarGapWidth() const;
 
     // What Previous Screen (716) posts.
     unsigned RepostCommand() const { return repostCommand_; }

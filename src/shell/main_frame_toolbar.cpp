@@ -134,12 +134,6 @@ void CMainFrame::StretchToolbarGap() {
     if (QWidget* widget = toolbar_->widgetForAction(gapAction_)) widget->setFixedWidth(stretch.width);
 }
 
-int CMainFrame::ToolbarGapWidth() const {
-    if (!toolbar_ || !gapAction_) return -1;
-    const QWidget* widget = toolbar_->widgetForAction(gapAction_);
-    return widget ? widget->width() : -1;
-}
-
 QAction* CMainFrame::ToolbarButton(unsigned command) const {
     if (!toolbar_) return nullptr;
     for (QAction* action : toolbar_->actions()) {

@@ -86,10 +86,6 @@ bool StrokeFontCovers(QByteArrayView text) {
     return true;
 }
 
-int StrokeTextWidth(int capHeight, QByteArrayView text) {
-    return int(text.size()) * kAdvance * capHeight / kGridHeight;
-}
-
 void DrawStrokeText(QPainter& painter, int x, int y, int capHeight, QByteArrayView text) {
     const double unit = double(capHeight) / kGridHeight;
     for (qsizetype i = 0; i < text.size(); ++i) {

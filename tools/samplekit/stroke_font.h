@@ -15,7 +15,4 @@ bool StrokeFontCovers(QByteArrayView text);
 // pixels. Characters without a glyph are left out. The painter's pen is used as it stands.
 void DrawStrokeText(QPainter& painter, int x, int y, int capHeight, QByteArrayView text);
 
-// The width in pixels that DrawStrokeText takes for the text.
-int StrokeTextWidth(int capHeight, QByteArrayView text);
-
 }  // namespace samplekit

@@ -75,7 +75,6 @@ public:
     QMenuBar* FigureMenu() const { return menu_; }
     // A pane's text as shown; empty while it is hidden.
     QString PaneText(int pane) const;
-    QAction* ToolBarButton(unsigned command) const;
 
     bool OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam, intptr_t* result) override;
     // Only the identifier is kept: the status bar holds the vehicle.

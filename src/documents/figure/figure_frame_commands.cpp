@@ -39,13 +39,6 @@ void CFigureFrame::EnableFigureToolBar(int mode) {
     if (enable) platform::IdleUpdates::Request();
 }
 
-QAction* CFigureFrame::ToolBarButton(unsigned command) const {
-    if (!toolBar_) return nullptr;
-    for (QAction* action : toolBar_->actions())
-        if (CToolBarEx::CommandId(action) == command) return action;
-    return nullptr;
-}
-
 bool CFigureFrame::IsCommandEnabled(unsigned command) const {
     switch (command) {
         case kFigCmdNextFigure:

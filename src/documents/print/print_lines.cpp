@@ -177,10 +177,6 @@ void FreePrintLineFonts() {
     PrintLines().device = nullptr;
 }
 
-int16_t CurrentDraftMode() {
-    return PrintLines().draft;
-}
-
 QFont GetPrinterTextFont() {
     PrintLineState& state = PrintLines();
     if (state.draft == kDraftTrueType) return state.fonts.text.value_or(QFont());

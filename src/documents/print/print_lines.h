@@ -131,6 +131,5 @@ void SetPrintFigures(bool print);
 std::unique_ptr<CPrintLine> CreatePrintLine(QByteArrayView record);
 void FreePrintLineFonts();
 QFont GetPrinterTextFont();
-int16_t CurrentDraftMode();
 // A font as the print jobs make them: face, points at the device's resolution, bold or medium.
 QFont MakePrinterFont(const QString& face, int points, bool bold, int logPixelsY);

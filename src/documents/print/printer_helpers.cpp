@@ -92,9 +92,6 @@ void BuildPrinterList() {
     State().entries = ParsePrinterDevices(devices);
 }
 
-void ClearPrinterList() {
-    State().entries.clear();
-}
 int32_t GetPrinterCount() {
     return int32_t(State().entries.size());
 }
@@ -103,9 +100,6 @@ QString GetPrinterDeviceAt(int index) {
 }
 QString GetPrinterPortAt(int index) {
     return EntryAt(index) ? EntryAt(index)->port : QString();
-}
-bool IsMultiPortPrinterEntry(int index) {
-    return EntryAt(index) && EntryAt(index)->multiPort;
 }
 
 QString PrinterEntryText(int index) {

@@ -46,11 +46,9 @@ std::pair<QString, QString> ChooseCurrentPrinter(bool useWindowsDefault, const Q
 std::optional<QSize> ChoosePrintResolution(const QList<QSize>& offered);
 
 void BuildPrinterList();
-void ClearPrinterList();
 int32_t GetPrinterCount();
 QString GetPrinterDeviceAt(int index);
 QString GetPrinterPortAt(int index);
-bool IsMultiPortPrinterEntry(int index);
 // What the printer box of a dialog shows for an entry: the device, or "device on port".
 QString PrinterEntryText(int index);
 

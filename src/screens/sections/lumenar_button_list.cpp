@@ -89,8 +89,3 @@ bool CLumenarButtonList::FindById(int controlId) {
 const CLumenarButtonItem* CLumenarButtonList::Current() const {
     return current_ && *current_ < items_.size() ? &items_[*current_] : nullptr;
 }
-
-bool CLumenarButtonList::HasControl(int controlId) const {
-    return std::any_of(items_.begin(), items_.end(),
-                       [controlId](const auto& item) { return item.controlId == controlId; });
-}

@@ -59,7 +59,6 @@ public:
 
     const std::vector<CLumenarButtonItem>& Items() const { return items_; }
     bool IsEmpty() const { return items_.empty(); }
-    bool HasControl(int controlId) const;
 
 private:
     std::vector<CLumenarButtonItem> items_;
