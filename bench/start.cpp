@@ -16,6 +16,7 @@
 
 #include "bench_util.h"
 #include "platform/dos_path.h"
+#include "platform/fonts.h"
 #include "platform/module_table.h"
 #include "shared/dialog_style.h"
 #include "shell/zov_app.h"
@@ -56,6 +57,7 @@ private:
 };
 
 int ViewerChild(int argc, char** argv) {
+    platform::StartFontConfiguration();
     QApplication qt(argc, argv);
     qt.setQuitOnLastWindowClosed(false);
     FirstPaint painted("shell::FrontScreenView");

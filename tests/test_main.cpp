@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
     QTemporaryDir home;
     if (!home.isValid()) return 2;
     qputenv("ZOV_HOME", home.path().toLocal8Bit());
+    // A cache folder of its own: what a run keeps there does not reach the user's.
+    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/.cache")).toLocal8Bit());
     // A runtime folder of its own, as a desktop session gives (private sockets, no warnings).
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const QString runtime = home.path() + QStringLiteral("/.runtime");

@@ -5,6 +5,9 @@
 #include <QMutex>
 #include <algorithm>
 #include <cmath>
+#include <future>
+
+#include <fontconfig/fontconfig.h>
 
 #include "platform/code_page.h"
 
@@ -79,12 +82,47 @@ QFont::Weight WeightFor(int weight) {
     return QFont::Weight(std::clamp(rounded, kMinWeight, kMaxWeight));
 }
 
+bool HasCacheFolders(FcConfig* config) {
+    FcStrList* folders = FcConfigGetCacheDirs(config);
+    if (!folders) return false;
+    const bool any = FcStrListNext(folders) != nullptr;
+    FcStrListDone(folders);
+    return any;
+}
+
+// The system's font configuration made current, as FcInit makes it, but without also reading every
+// configuration file that the system offers and does not use (their descriptions serve only the
+// configuration tools): the same configuration in about half the time. Anything unusual (no
+// configuration file, no cache folder) is left to FcInit and its fallbacks.
+void LoadFontConfiguration() {
+    FcConfig* config = FcConfigCreate();
+    if (config && FcConfigParseAndLoad(config, nullptr, FcTrue) && HasCacheFolders(config) &&
+        FcConfigBuildFonts(config) && FcConfigSetCurrent(config))
+        return;  // the current configuration keeps this reference for the rest of the run
+    if (config) FcConfigDestroy(config);
+    FcInit();
+}
+
+// The configuration being read since StartFontConfiguration, if it was called.
+std::future<void>& ConfigurationLoad() {
+    static std::future<void> load;
+    return load;
+}
+
 }  // namespace
+
+void StartFontConfiguration() {
+    std::future<void>& load = ConfigurationLoad();
+    if (!load.valid()) load = std::async(std::launch::async, LoadFontConfiguration);
+}
 
 FontPreparation::FontPreparation()
     // The program's own face only: the first windows use it, and a font being loaded holds the
     // database for every other thread.
-    : worker_([] { CellRatio(kSans); }) {}
+    : worker_([] {
+          if (const std::future<void>& load = ConfigurationLoad(); load.valid()) load.wait();
+          CellRatio(kSans);
+      }) {}
 
 FontPreparation::~FontPreparation() {
     worker_.join();

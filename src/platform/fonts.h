@@ -24,6 +24,11 @@ bool IsVyTableFace(const QString& face);
 // 145), 157 and 158.
 QChar VyTableChar(unsigned char byte);
 
+// Starts reading the system's font configuration on a thread of its own. Called first thing in a
+// program's main(), before the QGuiApplication exists: the configuration takes longer to read than
+// the application object to build, and FontPreparation waits for it instead of reading it again.
+void StartFontConfiguration();
+
 // Loads the font database and measures the program's face on a worker thread, so that the program
 // can build its windows meanwhile; the first font it measures or draws waits for the database
 // instead of loading it. Needs the QGuiApplication; waits for the worker when it goes.

@@ -133,6 +133,14 @@ bool ResourceLibrary::hasBitmap(const QString& name) const {
     return !FindPicture(name).isEmpty();
 }
 
+QByteArray ResourceLibrary::vectorSource(const QString& name) const {
+    const QString found = FindPicture(name);
+    if (!found.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) return {};
+    QFile file(found);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
 QImage ResourceLibrary::bitmap(const QString& name, const QSize& size) const {
     const QString found = FindPicture(name);
     if (found.isEmpty()) return {};

@@ -50,6 +50,8 @@ public:
     // A picture by resource name (SVG or PNG), drawn at its own size, or scaled when a size is given.
     QImage bitmap(const QString& name, const QSize& size = QSize()) const;
     bool hasBitmap(const QString& name) const;
+    // The SVG text of a picture drawn from vector art; empty for other pictures and missing ones.
+    QByteArray vectorSource(const QString& name) const;
     // Raw bytes of a file in the library ("help/...", "data/..."); empty when missing.
     QByteArray data(const QString& path) const;
 

@@ -53,13 +53,14 @@ public:
         const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
         setFont(platform::MakeFont(QStringLiteral("Arial"), qRound(kFontPoints * dpi / kPointsPerInch),
                                    kRegularWeight));
-        const QFontMetrics metrics(font());
-        height_ = metrics.height() + metrics.leading() + kTextMargin;
     }
 
     void setText(const QString& text) {
         text_ = text;
-        resize(QFontMetrics(font()).horizontalAdvance(text) + kTextMargin, height_);
+        // Measured at the first text: the bubble is made with the tool bar, long before it shows.
+        const QFontMetrics metrics(font());
+        if (height_ == 0) height_ = metrics.height() + metrics.leading() + kTextMargin;
+        resize(metrics.horizontalAdvance(text) + kTextMargin, height_);
         update();
     }
     QString text() const { return text_; }

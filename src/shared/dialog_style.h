@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
+#include <QStyle>
 
 class QWidget;
 
@@ -21,3 +23,8 @@ void FixTemplateDialog(QWidget* dialog);
 // The Fusion style over the desktop's palette, with check marks that grow with a scaled font. Call once,
 // after the QApplication exists.
 void ApplyDialogStyle();
+
+// The arrows of a tool bar's or menu bar's extension button, drawn as shapes when first shown (Qt's
+// own are picture files, and reading the first of them loads every image reader at start-up); a
+// null icon for every other standard picture.
+QIcon ExtensionArrowIcon(QStyle::StandardPixmap pixmap);

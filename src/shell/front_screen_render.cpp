@@ -1,5 +1,6 @@
 #include "shell/front_screen_render.h"
 
+#include "platform/drawn_picture_cache.h"
 #include "platform/ini_file.h"
 #include "platform/opaque_image.h"
 #include "platform/string_table.h"
@@ -33,8 +34,14 @@ void FrontScreenRender::Start() {
     if (!library) return;
     library_ = library;
     picture_ = std::async(std::launch::async, [library] {
+        // Drawn once and kept: later starts read it back.
+        const QByteArray source = library->vectorSource(kFrontScreenPicture);
+        const platform::DrawnPictureCache cache;
+        if (QImage kept = cache.Find(source); !kept.isNull()) return kept;
         // Without its unused alpha the picture goes to the screen as a plain copy.
-        return platform::WithoutUnusedAlpha(library->bitmap(kFrontScreenPicture));
+        QImage drawn = platform::WithoutUnusedAlpha(library->bitmap(kFrontScreenPicture));
+        cache.Keep(source, drawn);
+        return drawn;
     });
 }
 

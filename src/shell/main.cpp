@@ -5,6 +5,7 @@
 
 #include "data/product_family.h"
 #include "platform/dos_path.h"
+#include "platform/fonts.h"
 #include "platform/module_table.h"
 #include "platform/running_program.h"
 #include "platform/version_block.h"
@@ -27,6 +28,7 @@ void SetProgramDirectoryFrom(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::StartFontConfiguration();
     QApplication qt(argc, argv);
     qt.setQuitOnLastWindowClosed(false);
     if (argc > 0) SetProgramDirectoryFrom(argv[0]);

@@ -9,6 +9,7 @@
 #include "documents/article/article_view.h"
 #include "platform/fonts.h"
 #include "platform/string_table.h"
+#include "shared/dialog_style.h"
 #include "shared/pictures.h"
 #include "shared/tool_bar_ex.h"
 #include "shell/main_frame.h"
@@ -55,6 +56,12 @@ public:
                        const QWidget* widget) const override {
         if (element == PE_IndicatorToolBarSeparator) return;
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    QIcon standardIcon(StandardPixmap pixmap, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        const QIcon arrows = ExtensionArrowIcon(pixmap);
+        return arrows.isNull() ? QProxyStyle::standardIcon(pixmap, option, widget) : arrows;
     }
 };
 

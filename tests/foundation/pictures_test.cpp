@@ -122,6 +122,20 @@ TEST_F(PicturesTest, EveryPictureIsValidSvgThatDrawsSomething) {
     }
 }
 
+// The front screens show while the fonts still load: their lettering is drawn as shapes.
+TEST_F(PicturesTest, FrontScreensCarryTheirLetteringAsShapes) {
+    const auto pictures = AllPictures();
+    int fronts = 0;
+    for (auto it = pictures.begin(); it != pictures.end(); ++it) {
+        if (!it.key().startsWith(u"front_screen")) continue;
+        ++fronts;
+        QFile file(it.value());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(it.value());
+        EXPECT_FALSE(file.readAll().contains("<text")) << qPrintable(it.value());
+    }
+    EXPECT_EQ(fronts, 12);  // two in the product library, two in each resolution library
+}
+
 TEST_F(PicturesTest, ReadmeListsExactlyThePicturesThatExist) {
     ASSERT_TRUE(readme_.read);
     const auto pictures = AllPictures();

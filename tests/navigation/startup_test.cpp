@@ -2,6 +2,8 @@
 // succeeds leaves the frame shown, the title window closed and the libraries loaded until exit.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "documents/figure/figure_template.h"
@@ -110,6 +112,27 @@ TEST_F(StartupTest, SucceedsWithTheFrameShownAndTheTitleWindowClosed) {
     EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
     EXPECT_EQ(GetResolutionDllHandle(), nullptr);
     EXPECT_EQ(ProductLibrary(), nullptr);
+}
+
+TEST_F(StartupTest, TheFrontScreenDrawnAtTheFirstStartIsReadBackAtTheNext) {
+    QTemporaryDir cache;
+    ASSERT_TRUE(cache.isValid());
+    const QByteArray before = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+    const QString pictures = cache.path() + QStringLiteral("/zov/pictures");
+    QImage shown[2];
+    for (QImage& picture : shown) {
+        EXPECT_TRUE(Start([&picture](CZovApp& app) {
+            ASSERT_NE(app.MainFrame(), nullptr);
+            ASSERT_TRUE(app.MainFrame()->UsesFrontScreenBitmap());
+            picture = app.MainFrame()->centralWidget()->grab().toImage();
+        }));
+        // One entry, written whole.
+        EXPECT_EQ(QDir(pictures).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+    qputenv("XDG_CACHE_HOME", before);
+    ASSERT_FALSE(shown[0].isNull());
+    EXPECT_EQ(shown[0], shown[1]);
 }
 
 TEST_F(StartupTest, CategoryOnTitleScreenNeedsNoResolutionLibrary) {

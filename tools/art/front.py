@@ -7,7 +7,7 @@ program's read as a pair in a task bar."""
 
 import car
 from glyphs import gear_path
-from svg import AMBER, PAPER, SKY, circle, document, el, gradient, group, line, path, rect, text
+from svg import AMBER, PAPER, SKY, circle, document, el, gradient, group, lettering, line, path, rect
 
 WIDTH, HEIGHT = 1280, 956
 TITLE = "Varokin"
@@ -76,7 +76,7 @@ def front_screen(full_colour, view=None):
         title_colour, sub_colour = PAPER, AMBER
         ring, hub, tail = PAPER, AMBER, AMBER
         tail_cut = "#16304f"
-        shadow = text(TEXT_X + 2, TITLE_Y + 2, TITLE, 60, "#081320", anchor="start", fill_opacity=0.6)
+        shadow = lettering(TEXT_X + 2, TITLE_Y + 2, TITLE, 60, "#081320", fill_opacity=0.6)
     else:
         # The sixteen standard colours only, flat.
         defs = ""
@@ -91,9 +91,9 @@ def front_screen(full_colour, view=None):
         ring, hub, tail = "#ffffff", "#ffff00", "#ffff00"
         tail_cut = "#000080"
         shadow = ""
-    title = (shadow + text(TEXT_X, TITLE_Y, TITLE, 60, title_colour, anchor="start") +
+    title = (shadow + lettering(TEXT_X, TITLE_Y, TITLE, 60, title_colour) +
              rect(TEXT_X + 2, TITLE_Y + 14, TITLE_WIDTH - 2, 3, fill=sub_colour) +
-             text(TEXT_X + 2, TITLE_Y + 42, SUBTITLE, 21, sub_colour, anchor="start"))
+             lettering(TEXT_X + 2, TITLE_Y + 42, SUBTITLE, 21, sub_colour))
     mark = emblem(EMBLEM_X, TITLE_Y - 20, 31, ring, hub, tail, tail_cut)
     body = backdrop + glow + car.draw(look, car_x, car_y, car_scale) + mark + title
     if view:

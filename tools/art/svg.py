@@ -113,6 +113,29 @@ def text(x, y, content, size, fill, weight="bold", anchor="middle", **kwargs):
               font_weight=weight, text_anchor=anchor, fill=fill, **kwargs)
 
 
+_OUTLINES = {}
+
+
+def lettering(x, y, content, size, fill, weight="bold", **kwargs):
+    """Text drawn as its outlines, the start of its baseline at x, y: a picture that must show
+    before the fonts are loaded carries its lettering so. The outlines come from tools/art/outline
+    (built with the project as text-outline; TEXT_OUTLINE names another build of it)."""
+    import os
+    import subprocess
+    tool = os.environ.get("TEXT_OUTLINE") or os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "..", "..", "build", "bin", "text-outline")
+    key = (content, size, weight)
+    if key not in _OUTLINES:
+        css_weight = {"bold": 700, "normal": 400}.get(weight, weight)
+        try:
+            result = subprocess.run([tool, FONT, str(size), str(css_weight), content], check=True,
+                                    capture_output=True, text=True)
+        except (OSError, subprocess.CalledProcessError) as error:
+            raise SystemExit(f"lettering needs the text-outline tool ({tool}): {error}")
+        _OUTLINES[key] = result.stdout.strip()
+    return path(_OUTLINES[key], fill=fill, transform=translate(x, y), **kwargs)
+
+
 def gradient(ident, top, bottom, x2=0, y2=1):
     stops = el("stop", offset=0, stop_color=top) + el("stop", offset=1, stop_color=bottom)
     return el("linearGradient", stops, id=ident, x1=0, y1=0, x2=x2, y2=y2)
