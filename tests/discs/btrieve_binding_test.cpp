@@ -36,15 +36,10 @@ struct FakeEngine {
 
 }  // namespace
 
-class BindingTest : public testing::Test {
+class BindingTest : public record_test::RecordDriveTest {
 protected:
     void SetUp() override {
-        cRoot = testing_support::Home() + QStringLiteral("/c");
-        QDir(cRoot).removeRecursively();
-        QDir().mkpath(cRoot);
-        ASSERT_TRUE(testing_support::WriteFile(testing_support::Home() + QStringLiteral("/machine.ini"),
-                                               "[Drives]\r\nC=c\r\n"));
-        platform::Machine::reload();
+        ASSERT_NO_FATAL_FAILURE(record_test::RecordDriveTest::SetUp());
         platform::FlushProfileCache();
         ASSERT_TRUE(platform::SetCurrentDirectory(QStringLiteral("C:\\")));
         put(QStringLiteral("ZOV/WBTRCALL.DLL"), "library");
@@ -64,9 +59,6 @@ protected:
         SetBtrieveApi(nullptr);
         SetProductLibrary(nullptr);
     }
-    void put(const QString& relativePath, const QByteArray& bytes) {
-        ASSERT_TRUE(testing_support::WriteFile(cRoot + QLatin1Char('/') + relativePath, bytes));
-    }
     void trnFile(const QString& value) {
         put(QStringLiteral("WINDOWS/BTI.INI"), "[Btrieve Client]\r\ntrnfile=" + value.toLatin1() + "\r\n");
     }
@@ -83,7 +75,6 @@ protected:
     CBtrieveApi api{[this](int, const char* name) {
         return QByteArray(name) == "BTRCALLID" ? engine.entry() : BtrCallEntry();
     }};
-    QString cRoot;
 };
 
 TEST_F(BindingTest, StartChecksTheEngineVersion) {

@@ -100,15 +100,10 @@ inline QByteArray ListFile(int recordLength, int keyLength, const std::vector<QB
 
 // Drive C; the record manager's library in C:\ZOV, the program directory; a binding loaded and
 // registered; the domestic data set offered.
-class VehicleDbTest : public testing::Test {
+class VehicleDbTest : public record_test::RecordDriveTest {
 protected:
     void SetUp() override {
-        cRoot = testing_support::Home() + QStringLiteral("/c");
-        QDir(cRoot).removeRecursively();
-        QDir().mkpath(cRoot);
-        ASSERT_TRUE(testing_support::WriteFile(testing_support::Home() + QStringLiteral("/machine.ini"),
-                                               "[Drives]\r\nC=c\r\n"));
-        platform::Machine::reload();
+        ASSERT_NO_FATAL_FAILURE(record_test::RecordDriveTest::SetUp());
         ASSERT_TRUE(platform::SetCurrentDirectory(QStringLiteral("C:\\")));
         put(QStringLiteral("ZOV/WBTRCALL.DLL"), "library");
         platform::SetProgramDirectory(QStringLiteral("C:\\ZOV"));
@@ -126,9 +121,6 @@ protected:
         g_nDataSetMask = 0;
     }
 
-    void put(const QString& relativePath, const QByteArray& bytes) {
-        ASSERT_TRUE(testing_support::WriteFile(cRoot + QLatin1Char('/') + relativePath, bytes));
-    }
     // Writes VEHICLE.DAT and INDEX2.IDX into a directory of C (a fresh one per database) and opens them.
     void openDatabase(const QString& directory, const std::vector<Vehicle>& vehicles,
                       const std::vector<Name>& names) {
@@ -140,7 +132,6 @@ protected:
     }
 
     CBtrieveApi api;
-    QString cRoot;
 };
 
 }  // namespace vehicle_test
