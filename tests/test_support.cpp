@@ -1,8 +1,10 @@
 #include "test_support.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -24,6 +26,18 @@ QByteArray ReadFile(const QString& realPath) {
     QFile file(realPath);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
+}
+
+QMap<QString, QByteArray> TreeDigests(const QString& realFolder) {
+    QMap<QString, QByteArray> digests;
+    QDirIterator it(realFolder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        digests.insert(path.mid(realFolder.size()),
+                       QCryptographicHash::hash(ReadFile(path), QCryptographicHash::Sha1));
+    }
+    return digests;
 }
 
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {

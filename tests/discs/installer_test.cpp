@@ -4,8 +4,8 @@
 // folders that are no discs change nothing.
 #include <gtest/gtest.h>
 
-#include <QCryptographicHash>
-#include <QDirIterator>
+#include <QDir>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -99,18 +99,6 @@ InstallRun Install(const QStringList& discs, const QString& home = testing_suppo
     platform::Machine::reload();
     platform::FlushProfileCache();
     return run;
-}
-
-// Every file under the home, with a digest of its bytes.
-QMap<QString, QByteArray> Contents(const QString& folder) {
-    QMap<QString, QByteArray> contents;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        contents[path] = QCryptographicHash::hash(testing_support::ReadFile(path), QCryptographicHash::Sha1);
-    }
-    return contents;
 }
 
 class Installer : public testing::Test {
@@ -354,14 +342,14 @@ TEST_F(Installer, AFolderThatIsNoDiscChangesNothing) {
     EXPECT_EQ(Install({Folder("empty")}, Folder("new home")).exitCode, 1);
     EXPECT_FALSE(QFileInfo::exists(Folder("new home")));
     ASSERT_EQ(Install({good}).exitCode, 0);
-    const auto before = Contents(testing_support::Home());
+    const auto before = testing_support::TreeDigests(testing_support::Home());
     for (const auto& [folders, says] : cases) {
         const InstallRun run = Install(folders);
         EXPECT_EQ(run.exitCode, 1) << says;
         ASSERT_EQ(run.errorLines.size(), 1) << says;
         EXPECT_TRUE(run.errorLines[0].contains(QLatin1String(says))) << run.errorLines[0].toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << says;
-        EXPECT_EQ(Contents(testing_support::Home()), before) << says;
+        EXPECT_EQ(testing_support::TreeDigests(testing_support::Home()), before) << says;
     }
 }
 

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
-#include <QDirIterator>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
@@ -46,18 +46,6 @@ constexpr int kProgramWaitMs = 30000;
 
 QString Bin(const char* name) {
     return QStringLiteral(ZOV_BIN_DIR "/") + QLatin1String(name);
-}
-
-// Every file below a folder with a digest of its bytes.
-QMap<QString, QByteArray> Tree(const QString& folder) {
-    QMap<QString, QByteArray> files;
-    QDirIterator walk(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (walk.hasNext()) {
-        const QString path = walk.next();
-        files.insert(path.mid(folder.size()),
-                     QCryptographicHash::hash(testing_support::ReadFile(path), QCryptographicHash::Sha1));
-    }
-    return files;
 }
 
 class NetworkWorkstationsTest : public ::testing::Test {
@@ -274,8 +262,8 @@ TEST_F(NetworkWorkstationsTest, InstallRunUpdateAndRemoveOneOfTwo) {
 
     // The removal of the standard workstation touches nothing but its own.
     ASSERT_TRUE(testing_support::WriteFile(HostReal() + "/annot.dat", "the shop's notes"));
-    const auto host = Tree(HostReal());
-    const auto other = Tree(Home("ws1"));
+    const auto host = testing_support::TreeDigests(HostReal());
+    const auto other = testing_support::TreeDigests(Home("ws1"));
     Remove("ws2");
     EXPECT_TRUE(platform::MessageBoxScript::shown().size() == 1)
         << platform::MessageBoxScript::shown().size();
@@ -284,8 +272,8 @@ TEST_F(NetworkWorkstationsTest, InstallRunUpdateAndRemoveOneOfTwo) {
                                installer::DesktopEntryName(Home("ws2"), "Varokin for Windows")));
     EXPECT_TRUE(QFile::exists(Applications() + u'/' +
                               installer::DesktopEntryName(Home("ws1"), "Varokin for Windows")));
-    EXPECT_EQ(Tree(HostReal()), host);
-    EXPECT_EQ(Tree(Home("ws1")), other);
+    EXPECT_EQ(testing_support::TreeDigests(HostReal()), host);
+    EXPECT_EQ(testing_support::TreeDigests(Home("ws1")), other);
     EXPECT_EQ(testing_support::ReadFile(HostReal() + "/annot.dat"), "the shop's notes");
 }
 

@@ -4,11 +4,10 @@
 // workstation untouched by the removal. Skipped only when Xvfb, openbox, xdotool or xprop is missing.
 #include <gtest/gtest.h>
 
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 #include <memory>
@@ -33,17 +32,6 @@ bool RunProgram(const QString& program, const QStringList& arguments) {
     process.start(program, arguments);
     return process.waitForFinished(kProgramMs) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
-}
-
-QMap<QString, QByteArray> Tree(const QString& folder) {
-    QMap<QString, QByteArray> files;
-    QDirIterator walk(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (walk.hasNext()) {
-        const QString path = walk.next();
-        files.insert(path.mid(folder.size()),
-                     QCryptographicHash::hash(testing_support::ReadFile(path), QCryptographicHash::Sha1));
-    }
-    return files;
 }
 
 class SetupProgramWalkTest : public testing::Test {
@@ -130,8 +118,8 @@ TEST_F(SetupProgramWalkTest, TwoWorkstationsInstalledAndOneRemovedByKeys) {
         QString::fromLatin1(testing_support::ReadFile(Entry("ws1"))).contains(root_ + "/shared/ZOV/ZOV.EXE"));
 
     ASSERT_TRUE(testing_support::WriteFile(root_ + "/shared/ZOV/annot.dat", "the shop's notes"));
-    const auto host = Tree(root_ + "/shared");
-    const auto other = Tree(Home("ws1"));
+    const auto host = testing_support::TreeDigests(root_ + "/shared");
+    const auto other = testing_support::TreeDigests(Home("ws1"));
     StartWorkstation("ws2", "Service bay");
     ASSERT_TRUE(Activate("Setup"));
     Keys({"alt+r", "Return"});
@@ -141,8 +129,8 @@ TEST_F(SetupProgramWalkTest, TwoWorkstationsInstalledAndOneRemovedByKeys) {
     EXPECT_FALSE(QFile::exists(Home("ws2") + "/c/VAROKIN"));
     EXPECT_FALSE(QFile::exists(Entry("ws2")));
     EXPECT_TRUE(QFile::exists(Entry("ws1")));
-    EXPECT_EQ(Tree(root_ + "/shared"), host);
-    EXPECT_EQ(Tree(Home("ws1")), other);
+    EXPECT_EQ(testing_support::TreeDigests(root_ + "/shared"), host);
+    EXPECT_EQ(testing_support::TreeDigests(Home("ws1")), other);
 }
 
 }  // namespace
