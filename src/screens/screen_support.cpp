@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QTimer>
+#include <QWidget>
+#include <algorithm>
 
 #include "platform/messages.h"
 #include "shared/dev_list_box.h"
@@ -77,4 +79,16 @@ void TrackHelpContext(QWidget* screen, uint32_t context) {
     QObject::connect(qApp, &QApplication::focusChanged, screen, [screen, context](QWidget*, QWidget* now) {
         if (now && (now == screen || screen->isAncestorOf(now)) && Shell()) Shell()->SetHelpContext(context);
     });
+}
+
+void StretchTitleListAboveTotal(const QWidget* screen, QWidget* titles, QWidget* total) {
+    constexpr int kTitleListBottomGap = 20;
+    constexpr int kTotalLabelSpacing = 4;
+    const int gap = std::max(kTitleListBottomGap, total->height() + kTotalLabelSpacing);
+    QRect area = titles->geometry();
+    const int bottom = screen->height() - gap;
+    if (bottom <= area.top()) return;
+    area.setBottom(bottom - 1);
+    titles->setGeometry(area);
+    total->move(total->x(), bottom + (gap - total->height()) / 2);
 }

@@ -55,3 +55,7 @@ private:
 bool IsListKey(int key);
 
 void TrackHelpContext(QWidget* screen, uint32_t context);
+
+// A title list stretched down to the gap above the screen's bottom edge, with its total label
+// centred in that gap (at least 20 pixels, or the label's height and 4 more).
+void StretchTitleListAboveTotal(const QWidget* screen, QWidget* titles, QWidget* total);

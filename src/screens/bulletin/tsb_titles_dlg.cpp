@@ -22,8 +22,6 @@ namespace {
 
 constexpr unsigned kOpenArticleCommand = 32785;
 constexpr unsigned kPreviousScreenCommand = 716;
-constexpr int kTitleListBottomGap = 20;
-constexpr int kTotalLabelSpacing = 4;
 const QString kDebugArticleTitle = QStringLiteral("Debug Article link");
 const QString kDebugArticleFile = QStringLiteral("TEST01.A  ");
 
@@ -98,15 +96,7 @@ void CTSBTitlesDlg::FillTitleList() {
 }
 
 void CTSBTitlesDlg::StretchTitleList() {
-    QListWidget* titles = ui_->titleList;
-    QLabel* total = ui_->totalLabel;
-    const int gap = std::max(kTitleListBottomGap, total->height() + kTotalLabelSpacing);
-    QRect area = titles->geometry();
-    const int bottom = height() - gap;
-    if (bottom <= area.top()) return;
-    area.setBottom(bottom - 1);
-    titles->setGeometry(area);
-    total->move(total->x(), bottom + (gap - total->height()) / 2);
+    StretchTitleListAboveTotal(this, ui_->titleList, ui_->totalLabel);
 }
 
 void CTSBTitlesDlg::OpenSelectedTitle() {

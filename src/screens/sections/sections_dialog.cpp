@@ -19,7 +19,6 @@
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
-#include "screens/bulletin/filter_titles_dlg.h"
 #include "screens/bulletin/title_opening.h"
 #include "screens/screen_support.h"
 #include "screens/sections/category_navigation.h"
@@ -40,10 +39,7 @@
 
 namespace {
 
-constexpr int kTitleListBottomGap = 20;
-constexpr int kTotalLabelSpacing = 4;
 constexpr int kSettingLength = 80;
-constexpr unsigned kPromSelectionScreenCommand = 32784;
 // The titles end this far left of the help buttons' first column (template pixels).
 constexpr int kLumenarColumnsFromRight = 115;
 constexpr int kLumenarColumnsGap = 8;
@@ -273,16 +269,7 @@ void CSectionsDialog::MakeLumenarButtons() {
 }
 
 void CSectionsDialog::StretchTitleList() {
-    // The list reaches down to the gap above the bottom edge; the total stands in that gap.
-    QListWidget* titles = TitleList();
-    QWidget* total = FindControl(this, kTotalLabel);
-    const int gap = std::max(kTitleListBottomGap, total->height() + kTotalLabelSpacing);
-    QRect area = titles->geometry();
-    const int bottom = height() - gap;
-    if (bottom <= area.top()) return;
-    area.setBottom(bottom - 1);
-    titles->setGeometry(area);
-    total->move(total->x(), bottom + (gap - total->height()) / 2);
+    StretchTitleListAboveTotal(this, TitleList(), FindControl(this, kTotalLabel));
 }
 
 void CSectionsDialog::ReportListError(int status) {
@@ -373,89 +360,6 @@ void CSectionsDialog::FillSectionList() {
         combo->addItems(sectionRows_.rows);
         combo->setCurrentIndex(-1);
     }
-}
-
-void CSectionsDialog::EnableOwnScreenButtons() {
-    const OwnScreenSections found = FindOwnScreenSections(g_pSectionList, sectionCount_);
-    const std::pair<int, bool> buttons[] = {{kBulletinsButton, found.bulletins},
-                                            {kQuickFixButton, found.quickFix},
-                                            {kTechTipsButton, found.techTips}};
-    for (const auto& [id, present] : buttons) {
-        if (QWidget* button = FindControl(this, id)) button->setEnabled(present);
-    }
-    if (QWidget* prom = FindControl(this, kPromButton); prom && promButtonLoaded_ && found.prom) {
-        prom->setEnabled(true);
-        prom->show();
-    }
-}
-
-bool CSectionsDialog::OpenOwnScreenSection(const QString& name) {
-    if (name.compare(kPromSectionName, Qt::CaseInsensitive) == 0) {
-        OnPromButton();
-    } else if (name.compare(kBulletinSectionName, Qt::CaseInsensitive) == 0) {
-        OnTsbButton();
-    } else if (name.compare(kQuickFixSectionName, Qt::CaseInsensitive) == 0) {
-        OnQuickFixButton();
-    } else if (name.compare(kTechTipsSectionName, Qt::CaseInsensitive) == 0) {
-        OnTechTipsButton();
-    } else {
-        return false;
-    }
-    return true;
-}
-
-// The bulletin, Quick Fix and Tech Tips buttons keep the list mode in force, so that a cancelled
-// filter goes back to it, and open their section's filter.
-void CSectionsDialog::OnTsbButton() {
-    savedListMode_ = g_navigationState.listMode;
-    g_navigationState.listMode = g_currentVehicle.makePrefix == 1 ? kListPrefixedBulletins : kListBulletins;
-    OpenFilteredList(kBulletinSectionName);
-}
-
-void CSectionsDialog::OnQuickFixButton() {
-    savedListMode_ = g_navigationState.listMode;
-    g_navigationState.listMode = kListQuickFix;
-    OpenFilteredList(kQuickFixSectionName);
-}
-
-void CSectionsDialog::OnTechTipsButton() {
-    savedListMode_ = g_navigationState.listMode;
-    g_navigationState.listMode = kListTechTips;
-    OpenFilteredList(kTechTipsSectionName);
-}
-
-void CSectionsDialog::OnPromButton() {
-    PostFrameCommand(kPromSelectionScreenCommand);
-}
-
-void CSectionsDialog::OpenFilteredList(const QString& sectionName) {
-    NavigationState& state = g_navigationState;
-    const int found = FindSectionBeginning(g_pSectionList, sectionCount_, sectionName);
-    if (found < 0) {
-        state.listMode = savedListMode_;
-        if (QWidget* sections = SectionsControl()) sections->setFocus();
-        return;
-    }
-    state.sectionIndex = int16_t(found);
-    state.sectionTitle = sectionName;
-    if (Shell()) Shell()->EnableToolbar(0);
-    bool cancelled = true;
-    {
-        CFilterTitlesDlg filter(this);
-        filter.exec();
-        cancelled = filter.Cancelled();
-    }
-    if (Shell()) Shell()->EnableToolbar(1);
-    if (cancelled) {
-        TitleList()->clear();
-        state.listMode = savedListMode_;
-        if (QWidget* sections = SectionsControl()) sections->setFocus();
-        return;
-    }
-    s_nLastTitleSel = -1;
-    lumenarButtons_.reset();
-    FillTitleList();
-    TitleList()->setFocus();
 }
 
 void CSectionsDialog::FillTitleList() {
