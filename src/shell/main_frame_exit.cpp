@@ -88,15 +88,8 @@ void CMainFrame::OnActivateApp(bool active) {
         return;
     }
     // The other programs of the family learn the vehicle in use when this one is left.
-    const CurrentVehicle& vehicle = g_currentVehicle;
     const NavigationState& navigation = g_navigationState;
-    PickListEntry entry;
-    entry.yearName = vehicle.yearName;
-    entry.makeName = vehicle.makeName;
-    entry.modelName = vehicle.modelName;
-    entry.yearCode = vehicle.yearCode;
-    entry.makeCode = vehicle.makeCode;
-    entry.modelGroupCode = vehicle.modelGroupCode;
+    PickListEntry entry = PickListEntryOf(g_currentVehicle);
     entry.categoryTitle = navigation.categoryTitle;
     entry.sectionTitle = navigation.sectionTitle;
     const int category = navigation.categoryIndex;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/current_vehicle.h"
 #include "data/disc_lib.h"
 #include "data/product_list.h"
 #include "platform/clock.h"
@@ -43,6 +44,17 @@ HandOverModelCodes SplitModelGroupCode(VehicleCode modelGroupCode) {
     const unsigned value = modelGroupCode.value();
     if (value >= kFirstGenericGroup) return {0, value - kFirstGenericGroup};
     return {value, 0};
+}
+
+PickListEntry PickListEntryOf(const CurrentVehicle& vehicle) {
+    PickListEntry entry;
+    entry.yearName = vehicle.yearName;
+    entry.makeName = vehicle.makeName;
+    entry.modelName = vehicle.modelName;
+    entry.yearCode = vehicle.yearCode;
+    entry.makeCode = vehicle.makeCode;
+    entry.modelGroupCode = vehicle.modelGroupCode;
+    return entry;
 }
 
 void WritePickListHandOver(const PickListEntry& entry) {

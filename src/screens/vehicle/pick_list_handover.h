@@ -30,6 +30,11 @@ struct PickListEntry {
     uint8_t sectionCode = 0;
 };
 
+struct CurrentVehicle;
+
+// The vehicle's names and codes as an entry, with no category or section.
+PickListEntry PickListEntryOf(const CurrentVehicle& vehicle);
+
 // Writes this program's section (its title is string 0xE000 of the product library), adding the
 // title to [Parameters] when it is not listed yet.
 void WritePickListHandOver(const PickListEntry& entry);
