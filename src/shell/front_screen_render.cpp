@@ -19,6 +19,12 @@ const QString kFrontScreenPicture = QStringLiteral("front_screen_256");
 
 }  // namespace
 
+const platform::ResourceLibrary* FrontScreenLibrary(bool singleFrontScreen) {
+    if (singleFrontScreen) return ProductLibrary();
+    const platform::ResourceLibrary* resolution = GetResolutionDllHandle();
+    return resolution ? resolution : ProductLibrary();
+}
+
 FrontScreenRender::~FrontScreenRender() {
     if (picture_.valid()) picture_.wait();
 }
@@ -30,7 +36,7 @@ void FrontScreenRender::Start() {
     if (useBitmap.left(kSettingLimit).compare(u"False", Qt::CaseInsensitive) == 0) return;
     const bool single = platform::GetProfileInt(ini, platform::ProgramString(kFrontScreenSectionString),
                                                 platform::ProgramString(kSingleFrontScreenKeyString), 0) != 0;
-    const platform::ResourceLibrary* library = single ? ProductLibrary() : GetResolutionDllHandle();
+    const platform::ResourceLibrary* library = FrontScreenLibrary(single);
     if (!library) return;
     library_ = library;
     picture_ = std::async(std::launch::async, [library] {

@@ -1,5 +1,5 @@
 // The front screen: what the frame shows while no screen is open, a picture from the resolution
-// library (or the product library for a single front screen) or the configured title on a colour.
+// library or the product library (FrontScreenLibrary) or the configured title on a colour.
 #include <QPainter>
 
 #include "platform/fonts.h"
@@ -7,10 +7,10 @@
 #include "platform/string_table.h"
 #include "shared/app_paths.h"
 #include "shared/error_report.h"
-#include "shared/resolution_library.h"
 #include "shared/tool_bar_ex.h"
 #include "shell/about_texts.h"
 #include "shell/frame_layout.h"
+#include "shell/front_screen_render.h"
 #include "shell/front_screen_view.h"
 #include "shell/main_frame.h"
 #include "shell/zov_app.h"
@@ -75,8 +75,7 @@ void CMainFrame::ReadFrontScreenSettings() {
 }
 
 void CMainFrame::LoadFrontScreenBitmap() {
-    const platform::ResourceLibrary* library =
-        singleFrontScreen_ ? ProductLibrary() : GetResolutionDllHandle();
+    const platform::ResourceLibrary* library = shell::FrontScreenLibrary(singleFrontScreen_);
     // Drawn beside the start-up; drawn here when the settings named another library meanwhile.
     frontScreen_ = app_.TakeFrontScreenPicture(library);
     if (library && frontScreen_.isNull()) frontScreen_ = library->bitmap(kFrontScreenPicture);

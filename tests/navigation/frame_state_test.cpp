@@ -55,10 +55,24 @@ TEST_F(FrameTest, TitleFrontScreenTakesTheConfiguredColour) {
     EXPECT_GE(lowestWhite, baseline - 3);
 }
 
-TEST_F(FrameTest, MissingFrontScreenPictureFallsBackToTheTitle) {
-    // With the category on the title screen no resolution library is loaded, so no picture is found.
+TEST_F(FrameTest, CategoryOnTitleScreenShowsTheProductPicture) {
+    // The start loads no resolution library for this form of the screens; nothing is missing.
     Ini(kZovIni, "Category Screen", "CategoryOnTitleScreen", "TRUE");
+    CMainFrame& frame = Start();
+    EXPECT_EQ(GetResolutionDllHandle(), nullptr);
+    EXPECT_TRUE(frame.UsesFrontScreenBitmap());
+    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
+    const QImage shot = frame.centralWidget()->grab().toImage();
+    EXPECT_NE(shot.pixelColor(shot.width() / 2, shot.height() / 2), frame.FrontScreenColour());
+}
+
+TEST_F(FrameTest, LibraryWithoutTheFrontScreenPictureFallsBackToTheTitle) {
+    // A resolution library that loads but holds none of the front screen's pictures.
+    Ini(kZovIni, "DLL Names", "CheckDLLs", "0");
     Ini("C:\\ZOV\\erreport.ini", "Verbose", "Verbose", "YES");
+    const QString library = cRoot + QStringLiteral("/ZOV/ZOV800.DLL");
+    ASSERT_TRUE(QFile::remove(library));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZOV_BIN_DIR "/DISCRES.DLL"), library));
     CMainFrame& frame = Start();
     EXPECT_FALSE(frame.UsesFrontScreenBitmap());
     const QStringList texts = BoxTexts();
