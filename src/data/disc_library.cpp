@@ -98,7 +98,7 @@ CDataSource* CDiscLibrary::FindDataSource(const QString& code, int discNumber) c
 bool CDiscLibrary::SelectProduct(const QString& code, QWidget* owner) {
     const ProductEntry* entry = FindProduct(code);
     if (!entry) {
-        mediator_.Report(kProductMissing, kSourceProgram, code, owner, kReportFull, ZOV_HERE);
+        ReportMissing(code, owner);
         return false;
     }
     SelectEntry(*entry, owner);
@@ -108,8 +108,19 @@ bool CDiscLibrary::SelectProduct(const QString& code, QWidget* owner) {
 void CDiscLibrary::SelectEntry(const ProductEntry& entry, QWidget* owner) {
     currentProductCode = entry.productCode.toUpper();
     currentDataSource = FindDataSource(currentProductCode, entry.discNumber);
-    if (currentDataSource) return;
-    mediator_.Report(kProductMissing, kSourceProgram, entry.productCode, owner, kReportFull, ZOV_HERE);
+    if (currentDataSource) {
+        reportedMissing_.clear();
+        return;
+    }
+    ReportMissing(entry.productCode, owner);
     // As the search left it: the last data source looked at.
     currentDataSource = dataSources.empty() ? nullptr : dataSources.back().get();
+}
+
+void CDiscLibrary::ReportMissing(const QString& code, QWidget* owner) {
+    // One user step can select the same product more than once (the estimate mode, then the vehicle
+    // files opened for it): the user is told once, and again only after another product was had.
+    if (reportedMissing_.compare(code, Qt::CaseInsensitive) == 0) return;
+    reportedMissing_ = code;
+    mediator_.Report(kProductMissing, kSourceProgram, code, owner, kReportFull, ZOV_HERE);
 }

@@ -7,7 +7,7 @@
 // without a complete data source is left out. A product entry's sequence number is SequenceNumber in
 // the product's section of the shared INI; its name is the silk-screen product of its first disc in
 // DISCINFO.TXT, or the code. Errors (error 25, a product that is not there) go to the mediator's
-// report.
+// report, once for a product selected again before any other was selected.
 #pragma once
 
 #include <QString>
@@ -57,8 +57,11 @@ private:
     void LoadDataSources();
     void BuildProductList();
     void SelectEntry(const ProductEntry& entry, QWidget* owner);
+    // Error 25 for the code, unless it was the last one reported and no product was selected since.
+    void ReportMissing(const QString& code, QWidget* owner);
 
     CDiscMediator& mediator_;
+    QString reportedMissing_;
 };
 
 // QDCDREG.INI [Setup] UseLocalCDDrive: false only for "false" (any case).

@@ -126,6 +126,12 @@ TEST_F(DiscLibTest, CreationReadsProductsAndSelectsTheFirst) {
     EXPECT_TRUE(Boxes()[0].text.contains("Product missing from DATASRC.INI"));
     EXPECT_TRUE(Boxes()[0].text.contains("KPD"));
     EXPECT_EQ(library.currentProductCode, "VYI");
+    // Asked for again before any other product: said once; after another product, said again.
+    EXPECT_EQ(DiscLibSelectProduct(handle, "kpd"), 0);
+    EXPECT_EQ(Boxes().size(), 1);
+    EXPECT_EQ(DiscLibSelectProduct(handle, "VYD"), 1);
+    EXPECT_EQ(DiscLibSelectProduct(handle, "KPD"), 0);
+    EXPECT_EQ(Boxes().size(), 2);
 }
 
 TEST_F(DiscLibTest, AvailabilityAndPaths) {

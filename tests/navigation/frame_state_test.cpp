@@ -5,9 +5,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTest>
 
 #include "frame_fixture.h"
+#include "platform/ini_document.h"
 #include "platform/ini_file.h"
+#include "screens/vehicle/pick.h"
+#include "shared/bitmap_buttons.h"
 #include "shell/shell_ids.h"
 
 namespace {
@@ -145,6 +149,37 @@ TEST_F(FrameTest, ModesWriteTheSharedIniAndExitCanSkipTheQuestion) {
     platform::PostMessage(&frame, kMsgExitWithoutAsking);
     EXPECT_TRUE(testing_support::WaitUntil([&destroyed] { return destroyed == 1; }));
     EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
+}
+
+TEST_F(FrameTest, EstimateToggleWithoutEstimatingDataReportsItOnce) {
+    // An installation whose discs hold no estimating data: DATASRC.INI has no section for it.
+    const QString dataSources = cRoot + QStringLiteral("/ZOV/DATASRC.INI");
+    platform::IniDocument sources = platform::IniDocument::parse(testing_support::ReadFile(dataSources));
+    sources.removeSection(QStringLiteral("KOBUL"));
+    ASSERT_TRUE(testing_support::WriteFile(dataSources, sources.bytes()));
+    platform::FlushProfileCache();
+    CMainFrame& frame = Start();
+    platform::PostCommand(&frame, kCmdSelectVehicle);
+    ASSERT_TRUE(testing_support::WaitUntil([&] { return qobject_cast<CPick*>(frame.CurrentScreen()); }));
+    auto* pick = qobject_cast<CPick*>(frame.CurrentScreen());
+    CCustomButton* estimate = pick->ToggleButton(CPick::kEstimateToggle);
+    ASSERT_TRUE(estimate && estimate->isEnabled());
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(press);
+        QTest::mouseClick(estimate, Qt::LeftButton);
+        ASSERT_TRUE(testing_support::WaitUntil([&] { return frame.EstimateMode(); }));
+        Settle();
+        const QStringList texts = BoxTexts();
+        ASSERT_EQ(texts.size(), press) << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.last().contains(u"Product missing from DATASRC.INI"));
+        EXPECT_TRUE(texts.last().contains(u"KOBUL"));
+        EXPECT_EQ(frame.CurrentScreen(), pick);
+        // Back to repair, which has its data, for the second press.
+        QTest::mouseClick(pick->ToggleButton(CPick::kRepairToggle), Qt::LeftButton);
+        ASSERT_TRUE(testing_support::WaitUntil([&] { return !frame.EstimateMode(); }));
+        Settle();
+        EXPECT_EQ(BoxTexts().size(), press);
+    }
 }
 
 TEST_F(FrameTest, DeferredErrorIsShownWhenItsMessageArrives) {
