@@ -228,7 +228,8 @@ int CDiscDrive::IdentifyDisc(const QString& directory, const QString& setCode, c
     }
     QString updateProduct;
     uint8_t updateDisc = 0;
-    if (askSoftwareUpdate && mediator.library &&
+    // An update to the version already installed is none: the disc counts as not the one asked for.
+    if (askSoftwareUpdate && mediator.library && !OffersInstalledVersion(mediator) &&
         FindUpdateProduct(*mediator.library, &updateProduct, &updateDisc))
         return OfferSoftwareUpdate(mediator, owner, updateProduct, updateDisc) == kUpdateStarted
                    ? kUpdateStarted

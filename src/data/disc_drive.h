@@ -76,6 +76,8 @@ public:
 
     // Software update (the label just read offers one for a library product).
     bool FindUpdateProduct(const CDiscLibrary& library, QString* productCode, uint8_t* discNumber) const;
+    // The label just read offers the version that is installed already (the setup INI's VersionNumber).
+    bool OffersInstalledVersion(const CDiscMediator& mediator) const;
     int OfferSoftwareUpdate(CDiscMediator& mediator, QWidget* owner, const QString& productCode,
                             uint8_t discNumber);
     int PromptForUpdateDisc(const QString& setCode, const QString& productCode, const QString& sequenceNumber,

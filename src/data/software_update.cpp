@@ -1,6 +1,7 @@
 // The software update that a disc set can bring: find the product it is for, ask the user, make
 // sure the update disc is in, start UPDATE.EXE from it and tell the main frame to exit.
 #include <QApplication>
+#include <algorithm>
 
 #include "data/disc_drive.h"
 #include "data/disc_library.h"
@@ -14,8 +15,35 @@
 namespace {
 
 constexpr int64_t kLastStartFailure = 32;
+constexpr int kVersionBuffer = 30;
+
+// Versions as numbers between points ("1.1" is "1.1.0"); a version with anything else in it only
+// equals the same text.
+bool SameVersion(const QString& a, const QString& b) {
+    const QStringList left = a.trimmed().split(u'.');
+    const QStringList right = b.trimmed().split(u'.');
+    for (qsizetype i = 0; i < std::max(left.size(), right.size()); ++i) {
+        bool leftNumber = true;
+        bool rightNumber = true;
+        const uint number = i < left.size() ? left[i].toUInt(&leftNumber) : 0;
+        const uint other = i < right.size() ? right[i].toUInt(&rightNumber) : 0;
+        if (!leftNumber || !rightNumber) return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+        if (number != other) return false;
+    }
+    return true;
+}
 
 }  // namespace
+
+bool CDiscDrive::OffersInstalledVersion(const CDiscMediator& mediator) const {
+    const QString offered = label_.updateDisplayVersion;
+    if (offered.trimmed().isEmpty()) return false;
+    // The update program records the version it installed where the notification reads the current one.
+    const QString installed = ReadIniValue(mediator.setupIniName, mediator.setupSection,
+                                           QStringLiteral("VersionNumber"), kVersionBuffer);
+    if (installed.trimmed().isEmpty()) return false;
+    return SameVersion(installed, offered) || SameVersion(ShownVersion(installed), offered);
+}
 
 bool CDiscDrive::FindUpdateProduct(const CDiscLibrary& library, QString* productCode,
                                    uint8_t* discNumber) const {

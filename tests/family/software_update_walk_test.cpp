@@ -223,6 +223,19 @@ TEST_F(SoftwareUpdateWalkTest, WithoutUpdateProgramYesLeadsBackToThePrompt) {
     EXPECT_EQ(titles, QStringList({"New Software Notification", "Change Discs"}));
 }
 
+TEST_F(SoftwareUpdateWalkTest, OnceInstalledTheSameUpdateIsNotOfferedAgain) {
+    // The version the update program records (as above) makes the disc's version the current one.
+    Ini(QStringLiteral("ZOVSETUP.INI"), "Varokin", "VersionNumber", "1.1.0");
+    InsertUpdateDisc();
+    // A second answer, so that an offer made all the same still reaches the prompt.
+    Answer(kNo);
+    Answer(kNo);
+    FollowLinkToDisc2();
+    ExpectBackAtThePrompt();
+    EXPECT_EQ(titles, QStringList({"Change Discs"}));
+    EXPECT_TRUE(questions.isEmpty());
+}
+
 TEST_F(SoftwareUpdateWalkTest, NotAskedTheUpdateDiscIsOnlyRead) {
     // Ask = FALSE is read when the program starts.
     app->ExitInstance();
