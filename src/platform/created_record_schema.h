@@ -1,5 +1,5 @@
 // Names of a created record file's tables, shared by its creation (created_record_create.cpp) and
-// its use (created_record_file.cpp). Internal to those two.
+// its use (created_record_file.cpp). Internal to those two; the shared-host test reads the lock wait.
 #pragma once
 
 #include <QByteArray>

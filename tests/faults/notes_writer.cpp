@@ -1,15 +1,17 @@
 // notes_writer N COUNT: one workstation of a shared host directory writing COUNT notes (and as
-// many usage-log records) the way the article view does, once the parent closes its pipe on
+// many usage-log records) the way the article view and its user do, once the parent closes its pipe on
 // standard input, so that all writers start together. Drive C and the host directory C:\HOST
 // come from the parent's installation ($ZOV_HOME); the workstation directory is C:\WORKN.
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <cstdio>
 
 #include "data/btrieve_api.h"
 #include "documents/annotation/annotation_file.h"
 #include "documents/annotation/annotation_record.h"
 #include "notes_writer.h"
+#include "platform/created_record_schema.h"
 #include "platform/dos_path.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
@@ -17,6 +19,29 @@
 #include "platform/record_status.h"
 #include "shared/app_paths.h"
 #include "shared/watch_log.h"
+
+namespace {
+
+constexpr int kSaveTries = 3;
+
+// A Save that waited out the record manager's whole lock wait while the other workstations wrote is
+// reported to its user, who saves again. Any other failure, a note that was written although its
+// Save was reported failed (a second try finds its key taken) and a note that cannot be saved in a
+// few tries end the writer.
+int16_t Save(AnnotationFile& notes, int writer, int n) {
+    int16_t status = platform::kStatusOk;
+    for (int attempt = 1; attempt <= kSaveTries; ++attempt) {
+        QElapsedTimer waited;
+        waited.start();
+        status = notes.Insert(notes_writer::Record(writer, n));
+        if (status != platform::kStatusIoError || waited.elapsed() < platform::created_record::kBusyMs)
+            return status;
+        std::fprintf(stderr, "writer %d: note %d waited out the lock (try %d)\n", writer, n, attempt);
+    }
+    return status;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -42,7 +67,7 @@ int main(int argc, char** argv) {
     AnnotationFile notes;
     if (!notes.Open()) return 4;
     for (int n = 0; n < count; ++n) {
-        if (notes.Insert(notes_writer::Record(writer, n)) != platform::kStatusOk) return 5;
+        if (Save(notes, writer, n) != platform::kStatusOk) return 5;
         CWatchRecord record;
         record.title = notes_writer::Title(writer, n);
         WriteWatchRecord(kWatchArticleViewed, record);

@@ -1,5 +1,6 @@
 // Eight workstations writing notes into one host directory at once: every note is there
-// afterwards, and the usage log that they all append to is still a valid log.
+// afterwards (a Save that waited out the lock is reported and saved again, as its user would), and
+// the usage log that they all append to is still a valid log.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -24,7 +25,8 @@ namespace {
 
 constexpr int kWriters = 8;
 constexpr int kNotesEach = 40;
-constexpr int kWriterMs = 60000;
+// Generous: under a heavy load a writer may wait out the lock wait and save again (notes_writer.cpp).
+constexpr int kWriterMs = 180000;
 
 QList<QByteArray> Columns(const QByteArray& slot) {
     QList<QByteArray> columns;
