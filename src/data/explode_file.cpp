@@ -9,25 +9,9 @@
 #include "platform/file_handle.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
+#include "shared/wait_cursor.h"
 
 namespace {
-
-// Shows the wait cursor for its lifetime.
-class WaitCursor {
-public:
-    WaitCursor() {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            active_ = false;
-    }
-    ~WaitCursor() {
-        if (active_) QGuiApplication::restoreOverrideCursor();
-    }
-
-private:
-    bool active_ = true;
-};
 
 bool AskToGoOn(const QString& text, const QString& caption) {
     return platform::MessageBox(nullptr, text, caption, platform::MB_YESNO | platform::MB_ICONQUESTION) ==

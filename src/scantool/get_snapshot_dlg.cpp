@@ -6,17 +6,12 @@
 #include "scantool/scantool_interface.h"
 #include "scantool/scantool_wait_dlg.h"
 #include "shared/screen_scaler.h"
+#include "shared/wait_cursor.h"
 #include "ui_get_snapshot_dlg.h"
 
 namespace {
 
 constexpr int kNameLimit = 80;
-
-class WaitCursorHold {
-public:
-    WaitCursorHold() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursorHold() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -41,7 +36,7 @@ void CGetSnapshotDlg::ShowDownloadProgress(CScantoolWaitDlg& box, int first, int
 bool CGetSnapshotDlg::OnInitDialog() {
     const bool result = CScalingDialog::OnInitDialog();
     CenterOverParent();
-    WaitCursorHold cursor;
+    WaitCursor cursor;
     CScantoolWaitDlg box(ParentWindow());
     // A doubled ampersand stood for one.
     box.SetMessage(QStringLiteral("Getting computer && snapshot lists from scan tool...")
@@ -56,7 +51,7 @@ bool CGetSnapshotDlg::OnInitDialog() {
 }
 
 void CGetSnapshotDlg::OnOK() {
-    WaitCursorHold cursor;
+    WaitCursor cursor;
     // Over the view: a box inside this small dialog would shrink to fit it.
     CScantoolWaitDlg box(ParentWindow() ? ParentWindow() : this);
     box.SetMessage(QStringLiteral("Downloading snapshot from scan tool, please wait..."));

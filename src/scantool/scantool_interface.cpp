@@ -13,6 +13,7 @@
 #include "scantool/terminal_mode_driver.h"
 #include "shared/app_paths.h"
 #include "shared/error_report.h"
+#include "shared/wait_cursor.h"
 
 using namespace scantool;
 using namespace scantool_errors;
@@ -26,12 +27,6 @@ std::unique_ptr<platform::SerialLine> OpenPort(int com, const platform::SerialLi
     port->open(settings);  // a port that failed to open drops what is written and never answers
     return port;
 }
-
-class WaitCursorHold {
-public:
-    WaitCursorHold() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursorHold() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -146,7 +141,7 @@ int CScantoolInterface::FetchSensorList() {
 }
 
 QList<QByteArray> CScantoolInterface::FetchSensorListWithWait(QWidget* parent) {
-    WaitCursorHold cursor;
+    WaitCursor cursor;
     int code = kOk;
     {
         CScantoolWaitDlg box(parent);
@@ -211,7 +206,7 @@ bool CScantoolInterface::StartRealTime() {
 
 void CScantoolInterface::StopRealTime() {
     if (!realTime_) return;
-    WaitCursorHold cursor;
+    WaitCursor cursor;
     table_.ScanToolStopRealTime();
     realTime_ = false;
     FreeTraces();

@@ -16,6 +16,7 @@
 #include "shared/app_paths.h"
 #include "shared/dos_file.h"
 #include "shared/error_report.h"
+#include "shared/wait_cursor.h"
 
 namespace {
 
@@ -45,12 +46,6 @@ QString ShopName() {
                                       QString());
 }
 
-class WaitCursorHold {
-public:
-    WaitCursorHold() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursorHold() { QApplication::restoreOverrideCursor(); }
-};
-
 }  // namespace
 
 CScantoolPrintJob::CScantoolPrintJob(CScantoolInterface* link, CScantoolView* view, QWidget* parent,
@@ -79,7 +74,7 @@ CScantoolPrintJob::CScantoolPrintJob(CScantoolInterface* link, CScantoolView* vi
 }
 
 void CScantoolPrintJob::Print(QWidget* /*parent*/) {
-    WaitCursorHold cursor;
+    WaitCursor cursor;
     QString device, port;
     GetCurrentPrinter(&device, &port, false);
     std::unique_ptr<platform::PrinterMode> mode = BuildPrinterDevMode(device, port, 1);

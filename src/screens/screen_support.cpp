@@ -23,14 +23,6 @@ void PostFrameCommand(unsigned command) {
     if (Shell()) Shell()->PostFrameCommand(command);
 }
 
-WaitCursor::WaitCursor() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-WaitCursor::~WaitCursor() {
-    QApplication::restoreOverrideCursor();
-}
-
 void ShowWaitCursorUntilIdle() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // A zero timer fires after the events already posted.

@@ -14,19 +14,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "shared/wait_cursor.h"
+
 // Messages to the frame's window, and a command through the shell link.
 void PostToFrame(unsigned message, uintptr_t wParam = 0, intptr_t lParam = 0);
 intptr_t SendToFrame(unsigned message, uintptr_t wParam = 0, intptr_t lParam = 0);
 void PostFrameCommand(unsigned command);
 
-// The wait cursor while the object lives.
-class WaitCursor {
-public:
-    WaitCursor();
-    ~WaitCursor();
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 // The wait cursor until the messages posted so far have been handled (the next screen is up).
 void ShowWaitCursorUntilIdle();
 

@@ -11,6 +11,7 @@
 #include "shared/error_report.h"
 #include "shared/screen_scaler.h"
 #include "shared/shell_link.h"
+#include "shared/wait_cursor.h"
 #include "ui_annotation_dlg.h"
 
 namespace {
@@ -32,14 +33,6 @@ int ReadTimeLimit() {
     const int limit = text.trimmed().toInt(&ok);
     return ok && limit > 0 ? limit : CAnnotationDlg::kDefaultTimeLimitMs;
 }
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 

@@ -14,20 +14,12 @@
 #include "platform/record_status.h"
 #include "platform/string_table.h"
 #include "shared/shell_link.h"
+#include "shared/wait_cursor.h"
 #include "shared/watch_log.h"
 
 namespace {
 
 constexpr unsigned kArticlePathText = 9190;
-
-// The wait cursor for as long as it lives.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 void PostToFrame(unsigned command) {
     if (ShellLink* shell = Shell()) shell->PostFrameCommand(command);
