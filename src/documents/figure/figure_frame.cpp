@@ -268,16 +268,9 @@ void CFigureFrame::OnFigureError() {
 void CFigureFrame::SavePosition() {
     if (positionSaved_ || !savePosition_ || isMinimized()) return;
     positionSaved_ = true;
-    QRect rect = geometry();
     const QRect screen = this->screen() ? this->screen()->geometry() : QRect();
-    rect.setLeft(std::max(0, rect.left()));
-    rect.setTop(std::max(0, rect.top()));
-    if (!screen.isEmpty()) {
-        rect.setRight(std::min(rect.right(), screen.width() - 1));
-        rect.setBottom(std::min(rect.bottom(), screen.height() - 1));
-    }
     figure_settings::WriteWindowRect(figure_settings::kFigureWindow, figure_settings::kFigureWindowRect,
-                                     rect);
+                                     figure_settings::KeptOnScreen(geometry(), screen));
 }
 
 void CFigureFrame::closeEvent(QCloseEvent* event) {

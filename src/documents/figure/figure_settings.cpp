@@ -1,5 +1,6 @@
 #include "documents/figure/figure_settings.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/ini_file.h"
@@ -55,6 +56,16 @@ bool WriteWindowRect(const char* section, const WindowRectKeys& keys, const QRec
     };
     return write(keys.left, rect.left()) && write(keys.top, rect.top()) &&
            write(keys.right, rect.right() + 1) && write(keys.bottom, rect.bottom() + 1);
+}
+
+QRect KeptOnScreen(QRect rect, const QRect& screen) {
+    rect.setLeft(std::max(0, rect.left()));
+    rect.setTop(std::max(0, rect.top()));
+    if (!screen.isEmpty()) {
+        rect.setRight(std::min(rect.right(), screen.width() - 1));
+        rect.setBottom(std::min(rect.bottom(), screen.height() - 1));
+    }
+    return rect;
 }
 
 }  // namespace figure_settings

@@ -52,5 +52,8 @@ bool WriteText(const char* section, const char* key, const QString& value);
 QRect ReadWindowRect(const char* section, const WindowRectKeys& keys);
 // Writes left, top, right and bottom in that order, each only when the one before it succeeded.
 bool WriteWindowRect(const char* section, const WindowRectKeys& keys, const QRect& rect);
+// A window's rectangle as it is saved: its left and top edges no further left or up than 0, its right
+// and bottom edges inside the screen's size (unless the screen is unknown, empty).
+QRect KeptOnScreen(QRect rect, const QRect& screen);
 
 }  // namespace figure_settings

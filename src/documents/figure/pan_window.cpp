@@ -34,15 +34,9 @@ CSubClassedPanWindow::CSubClassedPanWindow(CFigureView_Raster& owner)
 
 CSubClassedPanWindow::~CSubClassedPanWindow() {
     if (savePosition_ && !isMinimized() && !geometry().isEmpty()) {
-        QRect rect = geometry();
         const QRect screen = this->screen() ? this->screen()->geometry() : QRect();
-        rect.setLeft(std::max(0, rect.left()));
-        rect.setTop(std::max(0, rect.top()));
-        if (!screen.isEmpty()) {
-            rect.setRight(std::min(rect.right(), screen.width() - 1));
-            rect.setBottom(std::min(rect.bottom(), screen.height() - 1));
-        }
-        figure_settings::WriteWindowRect(figure_settings::kPanWindow, figure_settings::kPanWindowRect, rect);
+        figure_settings::WriteWindowRect(figure_settings::kPanWindow, figure_settings::kPanWindowRect,
+                                         figure_settings::KeptOnScreen(geometry(), screen));
     }
 }
 
