@@ -67,16 +67,7 @@ protected:
     }
 
     // What the frame writes when the program is left: our section of PICKLIST.INI.
-    static void WriteOwnPickList() {
-        PickListEntry entry;
-        entry.yearName = g_currentVehicle.yearName;
-        entry.makeName = g_currentVehicle.makeName;
-        entry.modelName = g_currentVehicle.modelName;
-        entry.yearCode = g_currentVehicle.yearCode;
-        entry.makeCode = g_currentVehicle.makeCode;
-        entry.modelGroupCode = g_currentVehicle.modelGroupCode;
-        WritePickListHandOver(entry);
-    }
+    static void WriteOwnPickList() { WritePickListHandOver(PickListEntryOf(g_currentVehicle)); }
 
     // The item of the other-products popup of the menu bar with that text.
     QAction* OtherProductItem(const QString& text) {
