@@ -13,8 +13,6 @@ namespace {
 constexpr int kNameLimit = 80;
 constexpr int kPathLimit = 260;
 constexpr int kTitleLimit = 120;
-// A start result above this is a process; at or below it one of the start's error codes.
-constexpr int64_t kLastStartFailure = 32;
 constexpr int kFileNotFound = 2;
 
 const QString kHandOver = QString::fromLatin1(kStartHandOverSection);
@@ -127,7 +125,7 @@ int LaunchFamilyProduct(uint8_t yearCode, uint8_t makeCode, uint16_t modelGroupC
     int result = kFamilyLaunched;
     if (!ActivateFamilyWindow(section, handOverIni, Trimmed(executable))) {
         const int64_t started = platform::StartProgram(command, {}, path);
-        if (started <= kLastStartFailure) result = static_cast<int>(started);
+        if (started <= platform::kLastStartFailure) result = static_cast<int>(started);
     }
     // A directory root keeps its backslash when it is made current again.
     const QString back = remembered.size() == 2 ? remembered + u'\\' : remembered;

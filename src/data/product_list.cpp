@@ -19,7 +19,6 @@ namespace {
 
 constexpr uint32_t kErrorSetupNotStarted = 32;
 constexpr const char* kModule = "register";
-constexpr int64_t kLastStartError = 32;
 constexpr int kToolbarDisabled = 0;
 constexpr int kToolbarEnabled = 1;
 
@@ -143,7 +142,7 @@ int RunSetupDataUpdate() {
     const quint64 window = frame ? static_cast<quint64>(frame->winId()) : 0;
     const QStringList arguments = QStringLiteral("DATAUPDATE HWND=%1").arg(window).split(u' ');
     const int64_t process = platform::StartProgram(program, arguments);
-    const bool started = process > kLastStartError;
+    const bool started = process > platform::kLastStartFailure;
     if (started) {
         platform::WaitForProgram(process);
     } else {

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int64_t kLastStartFailure = 32;
 constexpr int kVersionBuffer = 30;
 
 // Versions as numbers between points ("1.1" is "1.1.0"); a version with anything else in it only
@@ -114,7 +113,8 @@ int CDiscDrive::RunSoftwareUpdate(CDiscMediator& mediator) {
     const QString program =
         JoinPath(JoinPath(root, label_.softwareUpdateDirectory), QStringLiteral("UPDATE.EXE"));
     if (!platform::FileExists(program)) return kDiscNotFound;
-    if (platform::StartProgram(program, {mediator.setupIniName, mediator.setupSection}) <= kLastStartFailure)
+    if (platform::StartProgram(program, {mediator.setupIniName, mediator.setupSection}) <=
+        platform::kLastStartFailure)
         return kDiscNotFound;
     if (QWidget* frame = CDiscMediator::FrameWindow())
         platform::PostMessage(frame, kExitWithoutAskingMessage);

@@ -70,11 +70,13 @@ int64_t StartProgram(const QString& dosPath, const QStringList& arguments,
         return kNotAProgram;
     }
     if (const auto state = ReadProcessState(processId)) StartedPrograms().insert(processId, state->startTime);
-    return processId;
+    return ProgramHandle(processId);
 }
 
-bool IsProgramRunning(int64_t processId) {
-    if (processId <= 0) return false;
+bool IsProgramRunning(int64_t programHandle) {
+    // A failure code names no program, even where a process of that id exists.
+    if (programHandle <= kLastStartFailure) return false;
+    const int64_t processId = ProgramProcessId(programHandle);
     const auto state = ReadProcessState(processId);
     const auto started = StartedPrograms().constFind(processId);
     const bool running = state && state->state != 'Z' && state->state != 'X' &&
@@ -83,9 +85,9 @@ bool IsProgramRunning(int64_t processId) {
     return running;
 }
 
-bool WaitForProgram(int64_t processId, int timeoutMs) {
+bool WaitForProgram(int64_t programHandle, int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer::Forever : QDeadlineTimer(timeoutMs));
-    while (IsProgramRunning(processId)) {
+    while (IsProgramRunning(programHandle)) {
         if (deadline.hasExpired()) return false;
         const int slice =
             deadline.isForever()
