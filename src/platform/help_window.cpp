@@ -1,5 +1,6 @@
 #include "platform/help_window.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -8,6 +9,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace platform {
 
@@ -83,9 +85,7 @@ bool HelpWindow::ShowTopic(const QString& topic) {
     const QString shown = found ? topic : QLatin1String(kContentsTopic);
     browser_->setOpenLinks(true);
     browser_->setSource(TopicUrl(shown), QTextDocument::MarkdownResource);
-    show();
-    raise();
-    activateWindow();
+    Present();
     return found;
 }
 
@@ -97,9 +97,60 @@ void HelpWindow::ShowPage(const QString& title, const QString& markdown) {
                                       QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub) |
                                           QTextDocument::MarkdownNoHTML);
     setWindowTitle(title);
+    Present();
+}
+
+void HelpWindow::Present() {
+    BelongToModal();
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::BelongToModal() {
+    // Help asked for from a modal dialog stands over that dialog and takes input while it is up: a window
+    // that belongs to the modal one is not blocked by it. Belonging is not ownership: the window stays
+    // when the dialog goes, and then belongs to the modal dialog under it, if any, or stands on its own
+    // again (over its parent's window, if it has a parent).
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal) modal = modal->window();
+    if (modal == this) modal = nullptr;
+    if (modal != modalOwner_) {
+        if (modalOwner_) modalOwner_->removeEventFilter(this);
+        modalOwner_ = modal;
+        if (modalOwner_) modalOwner_->installEventFilter(this);
+    }
+    // Window managers keep a dialog over the window it belongs to, not a plain window: while the window
+    // belongs to a modal dialog it is a dialog itself. A change of type hides the window.
+    const Qt::WindowType type = modalOwner_ ? Qt::Dialog : Qt::Window;
+    if (windowType() != type) setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | type);
+    const QWidget* owner = modalOwner_      ? modalOwner_.data()
+                           : parentWidget() ? parentWidget()->window()
+                                            : nullptr;
+    winId();
+    QWindow* ownerWindow = owner ? owner->windowHandle() : nullptr;
+    if (windowHandle()->transientParent() != ownerWindow) windowHandle()->setTransientParent(ownerWindow);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == modalOwner_ && event->type() == QEvent::Hide) {
+        modalOwner_->removeEventFilter(this);
+        modalOwner_ = nullptr;
+        // Once the dialog has gone, the window moves on, still on show and on top.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (modalOwner_) return;
+                const bool shown = isVisible();
+                BelongToModal();
+                if (shown) {
+                    show();
+                    raise();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QString HelpWindow::CurrentTopic() const {

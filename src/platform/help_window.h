@@ -3,9 +3,11 @@
 //
 // Ownership: the caller owns the window (the viewer's application object keeps one for the run); the
 // browser inside belongs to it. A topic that does not exist shows the contents page instead. The browser
-// loads nothing but the compiled-in topics.
+// loads nothing but the compiled-in topics. Shown while a modal dialog is up, the window stands over that
+// dialog and takes input; it outlives the dialog.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -34,9 +36,17 @@ public:
     static bool HasTopic(const QString& topic);
     static QString TopicText(const QString& topic);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void Present();
+    // Makes the window belong to the modal dialog that is up, or else to its parent's window, if any.
+    void BelongToModal();
+
     QTextBrowser* browser_;
     QPushButton* back_;
+    QPointer<QWidget> modalOwner_;
 };
 
 }  // namespace platform

@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBrowser>
+#include <QWindow>
+#include <functional>
 
 #include "frame_road_fixture.h"
 #include "platform/help_window.h"
 #include "platform/messages.h"
+#include "screen_helpers.h"
 #include "shell/help_topics.h"
 #include "test_support.h"
 
@@ -132,6 +136,103 @@ TEST_F(HelpOnScreens, F1OnEachScreenOfTheRoadOpensItsOwnTopic) {
     platform::PostCommand(&Frame(), shell::kCmdHelpIndex);
     ASSERT_TRUE(testing_support::WaitUntil([this] { return app->HelpWindow()->isVisible(); }));
     EXPECT_EQ(app->HelpWindow()->CurrentTopic(), QLatin1String(HelpWindow::kContentsTopic));
+}
+
+// Whether Qt holds the help window's input back for a modal window, as it last said.
+class BlockedWatch : public QObject {
+public:
+    bool blocked = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (qobject_cast<HelpWindow*>(watched)) {
+            if (event->type() == QEvent::WindowBlocked) blocked = true;
+            if (event->type() == QEvent::WindowUnblocked) blocked = false;
+        }
+        return false;
+    }
+};
+
+class HelpOverDialogs : public HelpOnScreens {
+protected:
+    void SetUp() override {
+        HelpOnScreens::SetUp();
+        qApp->installEventFilter(&watch);
+    }
+    void TearDown() override {
+        qApp->removeEventFilter(&watch);
+        if (app->HelpWindow()) app->HelpWindow()->hide();
+        HelpOnScreens::TearDown();
+    }
+    // Whether the help window is on show over that dialog and takes input.
+    bool OverAndTakingInput(const QWidget* dialog) const {
+        const HelpWindow* window = app->HelpWindow();
+        return window && window->isVisible() && !watch.blocked && window->windowType() == Qt::Dialog &&
+               window->windowHandle()->transientParent() == dialog->windowHandle();
+    }
+    // Opens Error Logging, hands it to the handler, and waits until it has closed again.
+    void WithErrorLogging(const std::function<void(QDialog*)>& handler) {
+        bool answered = false;
+        screen_helpers::OnNextDialog(
+            [&](QDialog* dialog) {
+                handler(dialog);
+                answered = true;
+                dialog->reject();
+            },
+            &Frame());
+        platform::PostCommand(&Frame(), shell::kCmdErrorLogging);
+        ASSERT_TRUE(
+            testing_support::WaitUntil([&] { return answered && !QApplication::activeModalWidget(); }));
+    }
+    // After the dialogs have gone the help window stands on its own, on show, and goes on working.
+    void ExpectOnItsOwnAndWorking() {
+        HelpWindow* window = app->HelpWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(testing_support::WaitUntil([&] { return window->windowType() == Qt::Window; }));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowHandle()->transientParent(), nullptr);
+        EXPECT_FALSE(watch.blocked);
+        window->Browser()->setSource(QUrl(QStringLiteral("article.md")));
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("&Contents")) button->click();
+        EXPECT_EQ(window->CurrentTopic(), QLatin1String(HelpWindow::kContentsTopic));
+    }
+
+    BlockedWatch watch;
+};
+
+TEST_F(HelpOverDialogs, HelpFromAModalDialogStandsOverItTakesInputAndStaysAfterIt) {
+    // The help window is made while the dialog is up.
+    bool over = false;
+    WithErrorLogging([&](QDialog* dialog) {
+        dialog->findChild<QPushButton*>(QStringLiteral("helpButton"))->click();
+        over = OverAndTakingInput(dialog);
+    });
+    EXPECT_TRUE(over);
+    ExpectOnItsOwnAndWorking();
+}
+
+TEST_F(HelpOverDialogs, OpenHelpMovesOverADialogOverADialogAndBackDownTheStack) {
+    platform::PostCommand(&Frame(), shell::kCmdHelpIndex);
+    ASSERT_TRUE(
+        testing_support::WaitUntil([this] { return app->HelpWindow() && app->HelpWindow()->isVisible(); }));
+    bool overInner = false;
+    bool backOverOuter = false;
+    WithErrorLogging([&](QDialog* outer) {
+        QDialog inner(outer);
+        screen_helpers::OnNextDialog(
+            [&](QDialog* dialog) {
+                app->ShowHelpHook()();
+                overInner = dialog == &inner && OverAndTakingInput(&inner);
+                dialog->reject();
+            },
+            outer);
+        inner.exec();
+        backOverOuter = testing_support::WaitUntil([&] { return OverAndTakingInput(outer); });
+    });
+    EXPECT_TRUE(overInner);
+    EXPECT_TRUE(backOverOuter);
+    ExpectOnItsOwnAndWorking();
 }
 
 }  // namespace
