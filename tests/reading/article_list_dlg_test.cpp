@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "search_fixture.h"
@@ -127,6 +128,27 @@ TEST_F(ArticleListTest, AListWithoutAnchorsOffersNeitherExpandNorCollapse) {
     EXPECT_FALSE(Button(*list, "collapseButton")->isEnabled());
     // The top line before the first heading selects the first item.
     EXPECT_EQ(list->InitialSelection(), 0);
+}
+
+TEST_F(ArticleListTest, AnEntryWiderThanTheListKeepsItsPositionOutOfSight) {
+    ArticleBuilder article = Lines(8, "Line");
+    article.AddLine(
+        "CYLINDER HEAD AND INTAKE MANIFOLD GASKETS - REMOVAL AND INSTALLATION, LEFT AND RIGHT BANK");
+    article.AddHeading(9);
+    PutPlain("ART0", article);
+    SetTitles({"Wide"});
+    Open(0, "Wide", 5);
+    auto list = List(CArticleListDlg::kHeadingsExpanded);
+    ASSERT_TRUE(opened);
+    QListWidget* entries = Entries(*list);
+    ASSERT_GT(entries->visualItemRect(entries->item(0)).width(), entries->viewport()->width());
+    // No scroll bar, and no sideways wheel either, reaches what lies beyond the list's right edge.
+    EXPECT_FALSE(entries->horizontalScrollBar()->isVisible());
+    const QPoint centre = entries->viewport()->rect().center();
+    QWheelEvent wheel(centre, entries->viewport()->mapToGlobal(centre), QPoint(), QPoint(-120 * 10, 0),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(entries->viewport(), &wheel);
+    EXPECT_EQ(entries->horizontalScrollBar()->value(), 0);
 }
 
 TEST_F(ArticleListTest, PositionsWithTheHighBitRoundTrip) {
