@@ -2,6 +2,7 @@
 // floating dialog, the way out, Previous Screen and Select a Vehicle.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include "shared/scaling_dialog.h"
 
 #include "frame_fixture.h"
+#include "shared/caption_bar.h"
 #include "shell/loading_dlg.h"
 #include "shell/shell_ids.h"
 
@@ -107,14 +109,25 @@ TEST_F(FrameTest, FloatingDialogIsCancelledAndDeleted) {
 }
 
 // The box that stands while a handed-over vehicle is taken: shown at once, scaled with the screen,
-// centred over the frame, closed by Esc.
-TEST_F(FrameTest, LoadingBoxStandsScaledOverTheFrame) {
+// centred over the frame, with a caption and nothing else, closed by Esc.
+TEST_F(FrameTest, LoadingBoxStandsScaledOverTheFrameWithACaptionOnly) {
     CMainFrame& frame = Start();
     CLoadingDlg loading(&frame);
     EXPECT_TRUE(loading.isVisible());
     EXPECT_EQ(loading.TemplateId(), CLoadingDlg::kTemplateId);
     EXPECT_GT(loading.width(), 200) << "not scaled from its 640 by 480 template";
     EXPECT_LE((loading.geometry().center() - frame.geometry().center()).manhattanLength(), 2);
+    // No frame of the window manager's, which could add buttons to it; the caption is the box's own, across
+    // its top above the text.
+    EXPECT_TRUE(loading.windowFlags().testFlag(Qt::FramelessWindowHint));
+    auto* caption = loading.findChild<CCaptionBar*>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->Text(), "Loading Application...");
+    EXPECT_LE(caption->y(), 2);
+    EXPECT_LE(caption->x(), 2);
+    EXPECT_GE(caption->geometry().right(), loading.width() - 3);
+    EXPECT_LT(caption->geometry().bottom(), loading.findChild<QLabel*>("loadingText")->y());
+    EXPECT_TRUE(loading.findChildren<QAbstractButton*>().isEmpty());
     QTest::keyClick(&loading, Qt::Key_Escape);
     EXPECT_FALSE(loading.isVisible());
 }
