@@ -1,6 +1,7 @@
 #include "platform/fonts.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
 #include <algorithm>
@@ -60,6 +61,9 @@ qreal CellRatio(const QString& family) {
     QMutexLocker lock(&mutex);
     if (const auto it = ratios.constFind(family); it != ratios.cend()) return *it;
     QFont probe(family);
+    // With the hint that MakeFont gives the family, so that the fallback faces that the database
+    // works out for it here serve the fonts made from it.
+    probe.setStyleHint(HintFor(family));
     probe.setPixelSize(kProbePixelSize);
     const QFontMetricsF metrics(probe);
     qreal ratio = (metrics.ascent() + metrics.descent()) / kProbePixelSize;
@@ -117,11 +121,14 @@ void StartFontConfiguration() {
 }
 
 FontPreparation::FontPreparation()
-    // The program's own face only: the first windows use it, and a font being loaded holds the
-    // database for every other thread.
+    // The program's own face and the desktop's, which the first windows use. The database keeps
+    // the fallback faces it works out for them for every thread; the faces themselves are loaded
+    // again by each thread that draws with them. A font being loaded holds the database for every
+    // other thread, so nothing more is loaded here.
     : worker_([] {
           if (const std::future<void>& load = ConfigurationLoad(); load.valid()) load.wait();
           CellRatio(kSans);
+          QFontMetrics(QGuiApplication::font()).height();
       }) {}
 
 FontPreparation::~FontPreparation() {

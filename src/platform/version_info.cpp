@@ -51,12 +51,21 @@ std::optional<Block> FindBlock(const QByteArray& bytes) {
     QByteArray signature(4, '\0');
     for (int i = 0; i < 4; ++i)
         signature[i] = static_cast<char>((kVersionSignature >> (8 * i)) & 0xFF);
-    // A program file runs to megabytes and is read at every start: the C library's search, which
-    // compares many bytes at once, finds the signature in a fraction of the time a loop takes.
+    // A program file runs to megabytes and is read at every start: the C library's byte search, which
+    // looks at many bytes at once, finds each place of the signature's last byte (a rare one in
+    // programs), and only there are the three before it compared.
     const auto next = [&](qsizetype from) -> qsizetype {
-        const void* found = ::memmem(bytes.constData() + from, static_cast<size_t>(bytes.size() - from),
-                                     signature.constData(), static_cast<size_t>(signature.size()));
-        return found ? qsizetype(static_cast<const char*>(found) - bytes.constData()) : -1;
+        const char* const begin = bytes.constData();
+        const char* const end = begin + bytes.size();
+        const char last = signature.back();
+        for (const char* at = begin + from + (signature.size() - 1); at < end; ++at) {
+            at = static_cast<const char*>(::memchr(at, last, static_cast<size_t>(end - at)));
+            if (!at) return -1;
+            const char* const first = at - (signature.size() - 1);
+            if (::memcmp(first, signature.constData(), static_cast<size_t>(signature.size())) == 0)
+                return qsizetype(first - begin);
+        }
+        return -1;
     };
     for (qsizetype pos = next(0); pos >= 0; pos = next(pos + 1)) {
         if (pos + kFixedBlockSize > bytes.size()) break;

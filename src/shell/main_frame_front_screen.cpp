@@ -97,8 +97,11 @@ void CMainFrame::PlaceFrontScreenBitmap() {
 
 void CMainFrame::OnPaint(QPainter& painter, const QRect& area) {
     // The whole area is painted: a picture smaller than the area leaves no stale pixels beside it.
-    painter.fillRect(area, palette().color(QPalette::Button));
-    if (currentScreen_) return;
+    const QColor ground = palette().color(QPalette::Button);
+    if (currentScreen_) {
+        painter.fillRect(area, ground);
+        return;
+    }
     const bool picture = UsesFrontScreenBitmap();
     if (picture) {
         if (shell::IsSmallFrontScreen(frontScreen_.size())) {
@@ -117,7 +120,11 @@ void CMainFrame::OnPaint(QPainter& painter, const QRect& area) {
             QPoint at = area.topLeft();
             at += QPoint(std::max(0, (area.width() - frontScreen_.width()) / 2),
                          std::max(0, (area.height() - frontScreen_.height()) / 2));
-            painter.drawImage(at, frontScreen_, QRect(origin, area.size()));
+            const QRect source(origin, area.size());
+            const QRect shown = source.intersected(frontScreen_.rect());
+            // The ground shows only where the picture leaves some of the area uncovered.
+            if (!shown.translated(at - origin).contains(area)) painter.fillRect(area, ground);
+            painter.drawImage(at, frontScreen_, source);
         }
         return;
     }

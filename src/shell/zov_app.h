@@ -103,6 +103,8 @@ private:
     std::unique_ptr<platform::FontPreparation> fonts_;
     // The program's version block, read beside the start-up for the title window.
     std::future<void> versionRead_;
+    // The program's string table, read beside the start-up: its first string is wanted a little later.
+    std::future<void> stringsRead_;
     // The front-screen picture, drawn from the resolution library's start until the frame takes it.
     std::unique_ptr<shell::FrontScreenRender> frontScreenRender_;
     // The record manager's binding, for the whole run.

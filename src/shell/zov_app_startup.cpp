@@ -69,6 +69,7 @@ bool CZovApp::InitInstance() {
     // text measured and the title window wait for them.
     fonts_ = std::make_unique<platform::FontPreparation>();
     versionRead_ = platform::ReadOwnVersionInfoAhead();
+    stringsRead_ = std::async(std::launch::async, [] { platform::ProgramStrings(); });
     SetCurrentProductId(kViewerProductId);
     SetTitleWindow(this);
 
