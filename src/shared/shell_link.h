@@ -30,6 +30,10 @@ public:
     virtual void ShowHelp() = 0;
     // Switches the frame's menus, tool bar and window off while a print job runs, and on again.
     virtual void EnableMainWindow(bool /*enable*/) {}
+    // The article tool bar's list buttons: the current article's figure, table or heading list.
+    virtual void ShowFigureList() {}
+    virtual void ShowTableList() {}
+    virtual void ShowHeadingList() {}
     // A passing message in the status bar (where a printed file went).
     virtual void ShowStatusMessage(const QString& /*text*/) {}
     // Closes the floating dialog and makes this one the frame's floating dialog.

@@ -115,6 +115,10 @@ public:
 
     // Switches the menu bar, the tool bar and the window off (a print job runs) and on again.
     void EnableMainWindow(bool enable) override;
+    // The article tool bar's list buttons, which run the handlers of commands 706, 711 and 707.
+    void ShowFigureList() override { OnFigureList(); }
+    void ShowTableList() override { OnTableList(); }
+    void ShowHeadingList() override { OnHeadingList(); }
 
     // Tool bar.
     void SetToolbarLayout(int number);

@@ -67,11 +67,15 @@ public:
     void SetPendingTitleIndex(int16_t index) override { pending << index; }
     void AddPendingTitleToViewed() override { ++viewed; }
     void SetTitleListSelection(int16_t index) override { selections << index; }
+    void ShowFigureList() override { lists << QStringLiteral("figures"); }
+    void ShowTableList() override { lists << QStringLiteral("tables"); }
+    void ShowHeadingList() override { lists << QStringLiteral("headings"); }
 
     QWidget frame;
     QList<unsigned> commands;
     QList<int> pending;
     QList<int> selections;
+    QStringList lists;  // the list buttons' calls, in order
     int viewed = 0;
 };
 

@@ -180,6 +180,12 @@ TEST_F(ArticleViewTest, SteppingIsOffForSingleArticlesAndListsFollowTheirRecords
     bar->EnableAll(true);
     EXPECT_FALSE(bar->IsCommandEnabled(kCommandSearchNext));
     EXPECT_TRUE(bar->IsCommandEnabled(kCommandTableList));
+    // The list buttons ask the frame for their lists at once, posting nothing.
+    shell.commands.clear();
+    for (unsigned command : {kCommandFigureList, kCommandTableList, kCommandViewHeadings})
+        bar->button(command)->click();
+    EXPECT_EQ(shell.lists, QStringList({"figures", "tables", "headings"}));
+    EXPECT_TRUE(shell.commands.isEmpty());
     view->UpdateToolBar(false);
     EXPECT_FALSE(bar->IsCommandEnabled(kCommandTableList));
 }

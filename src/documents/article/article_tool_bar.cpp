@@ -231,9 +231,13 @@ void ArticleToolBar::OnCommand(unsigned command) {
             if (view_) view_->OnSearchAgain();
             break;
         case kCommandFigureList:
+            if (ShellLink* shell = Shell()) shell->ShowFigureList();
+            break;
         case kCommandTableList:
+            if (ShellLink* shell = Shell()) shell->ShowTableList();
+            break;
         case kCommandViewHeadings:
-            if (ShellLink* shell = Shell()) shell->PostFrameCommand(command);
+            if (ShellLink* shell = Shell()) shell->ShowHeadingList();
             break;
         default:
             break;
