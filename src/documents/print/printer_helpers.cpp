@@ -86,10 +86,15 @@ std::optional<QSize> ChoosePrintResolution(const QList<QSize>& offered) {
 }
 
 void BuildPrinterList() {
+    ClearPrinterList();
     QList<std::pair<QString, QString>> devices;
     for (const QString& name : platform::PrinterDeviceNames())
         devices.append({name, DevicesValue(name)});
     State().entries = ParsePrinterDevices(devices);
+}
+
+void ClearPrinterList() {
+    State().entries.clear();
 }
 
 int32_t GetPrinterCount() {
@@ -102,10 +107,15 @@ QString GetPrinterPortAt(int index) {
     return EntryAt(index) ? EntryAt(index)->port : QString();
 }
 
-QString PrinterEntryText(int index) {
+bool IsMultiPortPrinterEntry(int index) {
     const PrinterListEntry* entry = EntryAt(index);
-    if (!entry) return {};
-    return entry->multiPort ? entry->device + QStringLiteral(" on ") + entry->port : entry->device;
+    return entry && entry->multiPort;
+}
+
+QString PrinterEntryText(int index) {
+    const QString device = GetPrinterDeviceAt(index);
+    return IsMultiPortPrinterEntry(index) ? device + QStringLiteral(" on ") + GetPrinterPortAt(index)
+                                          : device;
 }
 
 QString GetPrinterDriverName(const QString& device) {

@@ -45,10 +45,14 @@ std::pair<QString, QString> ChooseCurrentPrinter(bool useWindowsDefault, const Q
 // The resolution a job asks for: the first of 180 x 180 or 300 x 300 in the driver's order.
 std::optional<QSize> ChoosePrintResolution(const QList<QSize>& offered);
 
+// The printer list: one entry per printer and port of `[devices]`, in their order.
 void BuildPrinterList();
+void ClearPrinterList();
 int32_t GetPrinterCount();
 QString GetPrinterDeviceAt(int index);
 QString GetPrinterPortAt(int index);
+// Whether the entry's device is listed with more than one port.
+bool IsMultiPortPrinterEntry(int index);
 // What the printer box of a dialog shows for an entry: the device, or "device on port".
 QString PrinterEntryText(int index);
 
