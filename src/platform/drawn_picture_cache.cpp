@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QtEndian>
@@ -87,7 +88,8 @@ void DrawnPictureCache::Keep(const QByteArray& source, const QImage& picture) co
     header.height = qToLittleEndian(quint32(picture.height()));
     header.format = qToLittleEndian(quint32(picture.format()));
     header.bytesPerLine = qToLittleEndian(quint32(picture.bytesPerLine()));
-    QSaveFile file(EntryPath(key));
+    const QString path = EntryPath(key);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return;
     if (file.write(reinterpret_cast<const char*>(&header), sizeof header) != qint64(sizeof header) ||
         file.write(reinterpret_cast<const char*>(picture.constBits()), qint64(picture.sizeInBytes())) !=
@@ -95,7 +97,16 @@ void DrawnPictureCache::Keep(const QByteArray& source, const QImage& picture) co
         file.cancelWriting();
         return;
     }
-    file.commit();
+    if (!file.commit()) return;
+    // The oldest entries beyond the newest few go (never the one just written, whatever the clock's
+    // resolution makes of their order).
+    const QFileInfoList entries =
+        QDir(folder_).entryInfoList({QStringLiteral("*.pic")}, QDir::Files | QDir::Hidden, QDir::Time);
+    qsizetype kept = 1;
+    for (const QFileInfo& entry : entries) {
+        if (entry.absoluteFilePath() == QFileInfo(path).absoluteFilePath()) continue;
+        if (++kept > kMaxEntries) QFile::remove(entry.filePath());
+    }
 }
 
 }  // namespace platform

@@ -2,7 +2,8 @@
 // picture shown at start-up (the front screen) is read back instead of drawn again. An entry is
 // found by the picture's own source text and the Qt version that drew it: changed art or a new Qt
 // draws afresh. A damaged or foreign entry is ignored, and a folder that cannot be written only
-// means that the picture is drawn each time.
+// means that the picture is drawn each time. The folder keeps the newest few entries: one for each
+// screen size in use, and art replaced by an update does not pile up.
 #pragma once
 
 #include <QByteArray>
@@ -13,6 +14,8 @@ namespace platform {
 
 class DrawnPictureCache {
 public:
+    static constexpr int kMaxEntries = 8;
+
     // The folder "zov/pictures" in the user's cache folder ($XDG_CACHE_HOME or ~/.cache).
     DrawnPictureCache();
     explicit DrawnPictureCache(QString folder) : folder_(std::move(folder)) {}

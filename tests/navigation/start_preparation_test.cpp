@@ -53,6 +53,17 @@ TEST(DrawnPictureCacheTest, KeepsAPicturePixelForPixelUnderItsOwnSource) {
     EXPECT_EQ(Entries(cache.folder()).size(), 2);
     for (const QString& name : Entries(cache.folder()))
         EXPECT_TRUE(name.endsWith(u".pic")) << qPrintable(name);
+    // Only the newest few are kept: replaced art does not pile up.
+    for (int i = 0; i < platform::DrawnPictureCache::kMaxEntries + 3; ++i)
+        cache.Keep("<svg>" + QByteArray::number(i) + "</svg>", Gradient(QSize(3, 3), QImage::Format_RGB32));
+    EXPECT_EQ(Entries(cache.folder()).size(), platform::DrawnPictureCache::kMaxEntries);
+    EXPECT_FALSE(
+        cache.Find("<svg>" + QByteArray::number(platform::DrawnPictureCache::kMaxEntries + 2) + "</svg>")
+            .isNull());
+    for (const QString& name : Entries(cache.folder()))
+        QFile::remove(cache.folder() + u'/' + name);
+    cache.Keep("<svg>two</svg>", Gradient(QSize(5, 5), QImage::Format_RGB32));
+    cache.Keep(source, Gradient(QSize(37, 23), QImage::Format_RGB32));
     // Pictures it cannot keep faithfully are not kept.
     cache.Keep("<svg>three</svg>", Gradient(QSize(5, 5), QImage::Format_Indexed8));
     cache.Keep("<svg>four</svg>", QImage());
