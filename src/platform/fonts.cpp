@@ -101,8 +101,13 @@ bool HasCacheFolders(FcConfig* config) {
 void LoadFontConfiguration() {
     FcConfig* config = FcConfigCreate();
     if (config && FcConfigParseAndLoad(config, nullptr, FcTrue) && HasCacheFolders(config) &&
-        FcConfigBuildFonts(config) && FcConfigSetCurrent(config))
-        return;  // the current configuration keeps this reference for the rest of the run
+        FcConfigBuildFonts(config) && FcConfigSetCurrent(config)) {
+        // Since 2.13.1 the current configuration holds a reference of its own, and ours goes, so
+        // that the library's clean-up at exit frees it; before, ours became the current one's.
+        constexpr int kOwnReferenceVersion = 21301;
+        if (FcGetVersion() >= kOwnReferenceVersion) FcConfigDestroy(config);
+        return;
+    }
     if (config) FcConfigDestroy(config);
     FcInit();
 }
