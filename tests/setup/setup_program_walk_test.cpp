@@ -18,8 +18,10 @@
 
 namespace {
 
-constexpr int kWindowMs = 30000;
-constexpr int kProgramMs = 60000;
+// Bounds only: each wait ends as soon as its window or program is there. An installation's first
+// box can take half a minute to show on a heavily loaded machine.
+constexpr int kWindowMs = 90000;
+constexpr int kProgramMs = 120000;
 constexpr int kPollMs = 150;
 
 QString Bin(const char* name) {
