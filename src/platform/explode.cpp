@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 #include "platform/compression.h"
 #include "platform/compression_arrays.h"
@@ -31,18 +31,20 @@ constexpr uint64_t LowBits(uint64_t value, int count) {
 
 // Input bytes with a little slack so that a whole word can always be loaded.
 struct InputBuffer {
-    explicit InputBuffer(const StreamRead& reader) : read(reader), data(kInputChunk + kWordBytes) {}
+    // Only bytes the reader filled are ever read, so the buffer is not cleared first.
+    explicit InputBuffer(const StreamRead& reader)
+        : read(reader), data(std::make_unique_for_overwrite<uint8_t[]>(kInputChunk + kWordBytes)) {}
 
     // Moves what is left to the front and reads more; false when the reader fails.
     bool fetch() {
         if (atEnd) return true;
         size_t left = end - pos;
-        std::memmove(data.data(), data.data() + pos, left);
+        std::memmove(data.get(), data.get() + pos, left);
         pos = 0;
         end = left;
         while (end < static_cast<size_t>(kInputChunk) && !atEnd) {
             int64_t room = kInputChunk - static_cast<int64_t>(end);
-            int64_t got = read(reinterpret_cast<char*>(data.data() + end), room);
+            int64_t got = read(reinterpret_cast<char*>(data.get() + end), room);
             if (got < 0 || got > room) return false;
             if (got == 0) atEnd = true;
             end += got;
@@ -51,7 +53,7 @@ struct InputBuffer {
     }
 
     const StreamRead& read;
-    std::vector<uint8_t> data;
+    std::unique_ptr<uint8_t[]> data;
     size_t pos = 0;
     size_t end = 0;
     bool atEnd = false;
@@ -81,7 +83,7 @@ CompressionStatus Explode(const StreamRead& read, const StreamWrite& write, int6
             }
             return true;
         }
-        bits |= LoadWord(in.data.data() + in.pos) << count;
+        bits |= LoadWord(in.data.get() + in.pos) << count;
         in.pos += (63 - count) >> 3;
         count |= 56;
         return true;
@@ -98,8 +100,9 @@ CompressionStatus Explode(const StreamRead& read, const StreamWrite& write, int6
     bits >>= kHeaderSize * 8;
     count -= kHeaderSize * 8;
 
-    std::vector<uint8_t> window(kOutputBuffer);
-    uint8_t* const out = window.data();
+    // A copy never reaches before the first byte produced, so the window is not cleared first.
+    const std::unique_ptr<uint8_t[]> window = std::make_unique_for_overwrite<uint8_t[]>(kOutputBuffer);
+    uint8_t* const out = window.get();
     int64_t outPos = 0;    // next byte in `window`
     int64_t flushed = 0;   // bytes of `window` already written
     int64_t produced = 0;  // bytes expanded so far

@@ -14,7 +14,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,8 +54,8 @@ private:
     int16_t readCollatingPage(BinaryReader& reader);
     int16_t scanRecords(BinaryReader& reader);
     int16_t readFreePages(BinaryReader& reader, std::vector<bool>& isFree) const;
-    int16_t readTail(BinaryReader& reader, qsizetype pointerAt, QByteArray& record,
-                     std::unordered_set<uint64_t>& fragmentsSeen) const;
+    int16_t readTail(BinaryReader& reader, qsizetype pointerAt, std::string& record,
+                     std::vector<uint64_t>& fragmentsSeen) const;
     bool isDataPage(BinaryReader& reader, uint32_t page) const;
 
     RecordLayout layout_;

@@ -1,7 +1,7 @@
 // The data-page scan of the page-format reader: which slotAt hold live records, and the records'
 // variable-length tails.
 #include <algorithm>
-#include <unordered_set>
+#include <string>
 
 #include "platform/record_page_file.h"
 #include "platform/record_page_format.h"
@@ -72,15 +72,22 @@ int16_t RecordPageFile::scanRecords(BinaryReader& reader) {
 
     records_.reserve(liveCount_);
     links_.reserve(size_t(liveCount_) * size_t(linkedKeys_) * 2);
-    std::unordered_set<uint64_t> fragmentsSeen;
+    // One bit per fragment a page can hold, made at the first tail; a variable-length record is
+    // put together in `whole`, which keeps its storage, so that the record gets one allocation.
+    std::vector<uint64_t> fragmentsSeen;
+    std::string whole;
     for (size_t i = 0; i < slotAt.size(); ++i) {
         if (deleted[i]) continue;
         Record record{slotAt[i], {}};
         if (!reader.seek(slotAt[i])) return kStatusIoError;
-        record.data = reader.bytes(layout_.recordLength).toByteArray();
+        const QByteArrayView fixed = reader.bytes(layout_.recordLength);
         if (layout_.variable()) {
-            int16_t status = readTail(reader, slotAt[i] + layout_.recordLength, record.data, fragmentsSeen);
+            whole.assign(fixed.data(), size_t(fixed.size()));
+            int16_t status = readTail(reader, slotAt[i] + layout_.recordLength, whole, fragmentsSeen);
             if (status != kStatusOk) return status;
+            record.data = QByteArray(whole.data(), qsizetype(whole.size()));
+        } else {
+            record.data = fixed.toByteArray();
         }
         for (const RecordKey& key : layout_.keys) {
             if (!key.linkedDuplicates()) continue;
@@ -94,8 +101,11 @@ int16_t RecordPageFile::scanRecords(BinaryReader& reader) {
 
 // A tail pointer "a b c d" names fragment d of page a * 65536 + c * 256 + b; four 0xFF bytes name
 // none. A fragment is read at most once in the whole file, which also ends chains that loop.
-int16_t RecordPageFile::readTail(BinaryReader& reader, qsizetype pointerAt, QByteArray& record,
-                                 std::unordered_set<uint64_t>& fragmentsSeen) const {
+int16_t RecordPageFile::readTail(BinaryReader& reader, qsizetype pointerAt, std::string& record,
+                                 std::vector<uint64_t>& fragmentsSeen) const {
+    constexpr uint64_t kFragmentsPerPage = 256;  // the fragment number is one byte
+    constexpr uint64_t kWordBits = 64;
+    if (fragmentsSeen.empty()) fragmentsSeen.assign(size_t(pageCount_ * kFragmentsPerPage / kWordBits), 0);
     const qsizetype pageSize = layout_.pageSize;
     while (true) {
         if (!reader.seek(pointerAt)) return kStatusIoError;
@@ -105,7 +115,11 @@ int16_t RecordPageFile::readTail(BinaryReader& reader, qsizetype pointerAt, QByt
         if (page == 0 || page >= pageCount_ || page == collatingPage_ || isDataPage(reader, page)) {
             return kStatusIoError;
         }
-        if (!fragmentsSeen.insert(uint64_t(page) << 8 | fragment).second) return kStatusIoError;
+        const uint64_t seen = uint64_t(page) * kFragmentsPerPage + fragment;
+        uint64_t& word = fragmentsSeen[size_t(seen / kWordBits)];
+        const uint64_t bit = uint64_t{1} << (seen % kWordBits);
+        if (word & bit) return kStatusIoError;
+        word |= bit;
 
         qsizetype base = qsizetype(page) * pageSize;
         int count = WordAt(reader, base + pf::kFragmentCount);
@@ -129,9 +143,10 @@ int16_t RecordPageFile::readTail(BinaryReader& reader, qsizetype pointerAt, QByt
             pointerAt = base + start;
             start += pf::kTailPointerSize;
         }
-        if (record.size() + (end - start) > kLongestRecord || !reader.seek(base + start))
+        if (qsizetype(record.size()) + (end - start) > kLongestRecord || !reader.seek(base + start))
             return kStatusIoError;
-        record.append(reader.bytes(end - start));
+        const QByteArrayView piece = reader.bytes(end - start);
+        record.append(piece.data(), size_t(piece.size()));
         if (!continues) return kStatusOk;
     }
 }

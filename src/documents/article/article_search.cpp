@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -18,6 +19,14 @@ bool IsCodeByte(QByteArrayView text, int column) {
     if (column < 0 || column >= text.size()) return false;
     const auto byte = uint8_t(text[column]);
     return byte == kRunCode || byte == kSwitchCode;
+}
+
+// The first place of `phrase` in `text` at or after `from`, -1 without one. A line is short and the
+// phrase is new to each call, so a plain scan for the first byte beats building a skip table.
+qsizetype FindIn(QByteArrayView text, QByteArrayView phrase, qsizetype from) {
+    const std::string_view haystack(text.data(), size_t(text.size()));
+    const size_t at = haystack.find(std::string_view(phrase.data(), size_t(phrase.size())), size_t(from));
+    return at == std::string_view::npos ? -1 : qsizetype(at);
 }
 
 }  // namespace
@@ -44,9 +53,10 @@ bool MatchSearchLine(QByteArrayView text, QByteArrayView upperPhrase, int start,
         text.begin(), text.end(), [](char c) { return uint8_t(c) == kRunCode || uint8_t(c) == kSwitchCode; });
     if (plain) {
         visible->resize(length);
+        char* shown = visible->data();
         for (int i = 0; i < length; ++i)
-            (*visible)[i] = upper(i);
-        const qsizetype at = visible->indexOf(upperPhrase, start);
+            shown[i] = upper(i);
+        const qsizetype at = FindIn(*visible, upperPhrase, start);
         if (at < 0) return false;
         match->startColumn = int(at);
         const int end = int(at + upperPhrase.size() - 1);
@@ -91,7 +101,7 @@ bool MatchSearchLine(QByteArrayView text, QByteArrayView upperPhrase, int start,
         }
     }
     if (from > visible->size()) return false;
-    const qsizetype at = visible->indexOf(upperPhrase, from);
+    const qsizetype at = FindIn(*visible, upperPhrase, from);
     if (at < 0) return false;
 
     match->startColumn = (*columns)[size_t(at)];
