@@ -29,7 +29,10 @@ int CScantoolInterface::LoadSnapshot() {
     Hold(nullptr);
     std::unique_ptr<ScanToolSnapshot> snapshot;
     int code = table_.ScanToolReadSnapshotFile(platform::RealPath(*path), snapshot);
-    if (code == kOk) {
+    // A header whose last frame lies before its first holds nothing to show or step through.
+    if (code == kOk && snapshot->frames.empty()) {
+        Report(kErrorBadSnapshotFile);
+    } else if (code == kOk) {
         Hold(std::move(snapshot));
     } else {
         Report(code == kNotSnapshotFile      ? kErrorBadSnapshotFile

@@ -151,6 +151,15 @@ TEST_F(ScantoolInterfaceTest, FailedLoadsAreReportedByCauseAndHoldNothing) {
         WriteSnapshotFile(path, SmallSnapshot());
         return testing_support::ReadFile(path);
     }();
+    // A header whose last frame lies before its first: a whole file, but of no frames.
+    const QByteArray frameless = [] {
+        ScanToolSnapshot s = SmallSnapshot();
+        s.lastFrame = int16_t(s.firstFrame - 1);
+        s.frames.clear();
+        QString path = testing_support::Home() + "/frameless.snp";
+        WriteSnapshotFile(path, s);
+        return testing_support::ReadFile(path);
+    }();
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -160,6 +169,7 @@ TEST_F(ScantoolInterfaceTest, FailedLoadsAreReportedByCauseAndHoldNothing) {
         {"MAGIC.SNP", "ZAX" + good.mid(3), "Invalid snapshot file header"},
         {"MISSING.SNP", {}, "Snapshot file not found"},
         {"CUT.SNP", good.left(good.size() - 10), "Error reading the snapshot file"},
+        {"FRAMELESS.SNP", frameless, "Invalid snapshot file header"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
