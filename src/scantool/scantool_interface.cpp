@@ -175,6 +175,8 @@ int CScantoolInterface::SendSensorSelection(const QList<QByteArray>& names) {
         return kOutOfMemory;
     }
     held_ = std::move(buffer);
+    // Live data is no snapshot: the name of the last one would stand over it (on a printout, say).
+    snapshotName_.clear();
     ResetSlotMap();
     chosen_ = held_->sensorNames;
     return code;

@@ -107,3 +107,14 @@ TEST_F(ScantoolPrintTest, ScreenPrintDrawsTheViewAndAPrinterThatCannotOpenIsRepo
     ASSERT_EQ(reports().size(), 1);
     EXPECT_TRUE(reports()[0].contains("Unable to create Device Context"));
 }
+
+TEST_F(ScantoolPrintTest, LiveDataIsNotPrintedUnderTheNameOfTheLastSnapshot) {
+    startRealTime();
+    QWidget frame;
+    CScantoolAllView view(&link, QRect(0, 0, 640, 400), &frame, 0);
+    CScantoolPrintJob job(&link, &view, nullptr, false, true);
+    ASSERT_TRUE(job.Printed());
+    const QString text = pdfText(job.Output());
+    EXPECT_FALSE(text.contains("PRINT.SNP")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Frames: 0 to 49")) << text.toStdString();
+}
