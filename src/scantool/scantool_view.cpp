@@ -104,7 +104,8 @@ void CScantoolView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CScantoolView::hideEvent(QHideEvent* event) {
-    timer_.stop();
+    // A minimised frame hides its children as well (spontaneously); real time goes on then.
+    if (!event->spontaneous()) timer_.stop();
     CScalingDialog::hideEvent(event);
 }
 

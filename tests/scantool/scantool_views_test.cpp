@@ -110,6 +110,21 @@ TEST_F(ScantoolViewsTest, ViewOpenedDuringRealTimePollsEvery750Ms) {
     EXPECT_EQ(text(&line, CScantoolView::kSnapshotCaption), "REAL TIME");
 }
 
+TEST_F(ScantoolViewsTest, RealTimeGoesOnWhileTheFrameIsMinimised) {
+    startRealTime();
+    QWidget frame;
+    frame.show();
+    CScantoolSelectedView selected(&link, QRect(0, 0, 640, 400), &frame);
+    selected.show();
+    ASSERT_TRUE(selected.TimerRunning());
+    frame.setWindowState(Qt::WindowMinimized);
+    frame.setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(selected.TimerRunning());
+    // Hidden by the frame that replaces it, the view reads no more frames.
+    selected.hide();
+    EXPECT_FALSE(selected.TimerRunning());
+}
+
 TEST(ChartScaleTest, ValuesScaleIntoThePlotAndFramesSpreadOverIt) {
     EXPECT_EQ(CScantoolChartView::PlotY(5, 5, 5, 10, 110), 110);  // flat: no division
     EXPECT_EQ(CScantoolChartView::PlotY(7.5f, 5, 10, 10, 110), 60);
