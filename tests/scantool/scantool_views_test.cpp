@@ -7,6 +7,7 @@
 #include "shared/controls.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -69,6 +70,30 @@ TEST_F(ScantoolViewsTest, TableViewShowsLoadedFramesAndStepsWithinThem) {
         click(&view, CScantoolView::kNextFrameButton);
     EXPECT_EQ(link.CurrentFrame(), 10);
     EXPECT_EQ(text(&view, CScantoolView::kFrameCaption), "Frame 10 of 31");
+}
+
+TEST_F(ScantoolViewsTest, TableColumnsMakeRoomForTheWidestValue) {
+    // The longest name has a narrow value; others have the widest ones.
+    ScanToolSnapshot s;
+    s.lastFrame = 0;
+    s.sensorNames = {"LONGER", "B", "C", "D"};
+    SensorFrame values(4);
+    for (int i = 0; i < 4; ++i)
+        ParseSensorValue(i == 0 ? "1" : "WWWWWW", values[size_t(i)]);
+    s.frames.push_back(values);
+    chosenFile = QStringLiteral("C:\\WIDE.SNP");
+    ASSERT_EQ(WriteSnapshotFile(platform::RealPath(*chosenFile), s), 0);
+    link.LoadSnapshot();
+
+    QWidget frame;
+    CScantoolAllView view(&link, QRect(0, 0, 640, 400), &frame, 0);
+    const QWidget* list = FindControl(&view, CScantoolAllView::kValueList);
+    const int widest =
+        QFontMetrics(list->font()).horizontalAdvance(CScantoolInterface::FormatValue(values[1]));
+    const int* stops = view.TabStops();
+    // A value of the first pair ends before the second name; one of the second pair inside the list.
+    EXPECT_LT(stops[0] + widest, stops[1]);
+    EXPECT_LE(stops[2] + widest, list->width());
 }
 
 TEST_F(ScantoolViewsTest, SlotChoicesCarryOverBetweenViews) {
