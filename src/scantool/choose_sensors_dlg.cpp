@@ -65,13 +65,12 @@ void CChooseSensorsDlg::OnOK() {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    {
-        // Over the view: a box inside this small dialog would shrink to fit it.
-        CScantoolWaitDlg box(ParentWindow() ? ParentWindow() : this);
-        box.SetMessage(QStringLiteral("Sending chosen sensors list to scan tool..."));
-        chosen_ = chosen;
-        if (link_) link_->SendSensorSelection(chosen_);
-    }
+    // Over the view: a box inside this small dialog would shrink to fit it. It goes after the
+    // dialog: a box that stands over the dialog and went first left the frame without the focus.
+    CScantoolWaitDlg box(ParentWindow() ? ParentWindow() : this);
+    box.SetMessage(QStringLiteral("Sending chosen sensors list to scan tool..."));
+    chosen_ = chosen;
+    if (link_) link_->SendSensorSelection(chosen_);
     CScalingDialog::OnOK();
     QApplication::restoreOverrideCursor();
 }

@@ -3,10 +3,21 @@
 #include "shared/screen_scaler.h"
 #include "ui_scantool_wait_dlg.h"
 
+#include <QApplication>
+#include <QWindow>
+
 CScantoolWaitDlg::CScantoolWaitDlg(QWidget* parent)
     : CScalingDialog(g_pScreenScaler, kTemplateId, parent), ui_(std::make_unique<Ui::CScantoolWaitDlg>()) {
     ui_->setupUi(this);
     setModal(false);
+    // A box shown while a modal dialog is up (Get Snapshot downloading, Choose Sensors sending) stands
+    // over that dialog: window managers keep a modal dialog over the other windows of its parent.
+    // The parent still gives the box its size and place.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && parent && modal != parent->window()) {
+        winId();
+        windowHandle()->setTransientParent(modal->window()->windowHandle());
+    }
     show();
     raise();
     repaint();
