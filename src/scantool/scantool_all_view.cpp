@@ -89,16 +89,19 @@ void CScantoolAllView::ComputeTabStops(const QStringList& names, const QStringLi
         if (names[i].size() > names[longest].size()) longest = i;
     }
     const QFontMetrics metrics(list_->TextFont());
-    // The widest value sets the distances: measured by the longest name's value alone, a wider one
-    // ran past its tab stop and pushed the rest of its line a column on, out of the list.
-    qsizetype widest = 0;
-    for (qsizetype i = 1; i < values.size(); ++i) {
-        if (metrics.horizontalAdvance(values[i]) > metrics.horizontalAdvance(values[widest])) widest = i;
-    }
+    // Each pair's column is measured by its own widest value: measured by the longest name's value
+    // alone, a wider one ran past its tab stop and pushed the rest of its line a column on.
+    auto widestFrom = [&](qsizetype first) {
+        qsizetype widest = first < values.size() ? first : 0;
+        for (qsizetype i = widest; i < values.size(); i += 2) {
+            if (metrics.horizontalAdvance(values[i]) > metrics.horizontalAdvance(values[widest])) widest = i;
+        }
+        return values.value(widest);
+    };
     const QString named = names[longest] + QStringLiteral(":   ");
     const int t1 = metrics.horizontalAdvance(named);
-    const int w2 = metrics.horizontalAdvance(named + values.value(widest) + QStringLiteral("     "));
-    const int w4 = metrics.horizontalAdvance(named + values.value(widest)) + kTabEndGap;
+    const int w2 = metrics.horizontalAdvance(named + widestFrom(0) + QStringLiteral("     "));
+    const int w4 = metrics.horizontalAdvance(named + widestFrom(1)) + kTabEndGap;
     const int t2 = std::max(list->width() - w4, w2);
     tabStops_[0] = t1;
     tabStops_[1] = t2;
