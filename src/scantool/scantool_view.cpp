@@ -62,6 +62,37 @@ void CScantoolView::ConnectCommonControls() {
         if (auto* radio = qobject_cast<QAbstractButton*>(FindControl(this, kFirstModeRadio + mode)))
             connect(radio, &QAbstractButton::clicked, this, radios[mode]);
     }
+    // Keys pressed in the view or any of its controls pass the view first (MnemonicButton).
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+QAbstractButton* CScantoolView::MnemonicButton(const QKeyEvent& key) const {
+    if (key.modifiers() != Qt::AltModifier) return nullptr;
+    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key.key())));
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        // Not the buttons of a dialog opened over the view.
+        if (button->window() != window() || !button->isVisible() || !button->isEnabled()) continue;
+        if (QKeySequence::mnemonic(button->text()) == pressed) return button;
+    }
+    return nullptr;
+}
+
+bool CScantoolView::eventFilter(QObject* watched, QEvent* event) {
+    // The view's own mnemonics come before the frame's menu bar, which shares some of their letters
+    // (Alt+S is also Setup): otherwise the shortcut is ambiguous and Qt only moves the focus.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        if (QAbstractButton* button = MnemonicButton(*static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) {
+                button->setFocus(Qt::ShortcutFocusReason);
+                button->click();
+            }
+            return true;
+        }
+    }
+    return CScalingDialog::eventFilter(watched, event);
 }
 
 bool CScantoolView::OnInitDialog() {

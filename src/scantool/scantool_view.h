@@ -19,6 +19,8 @@
 #include "shared/scaling_dialog.h"
 
 class CScantoolInterface;
+class QAbstractButton;
+class QKeyEvent;
 class QPainter;
 class QPaintDevice;
 
@@ -103,6 +105,7 @@ protected:
     void ScaleToScreen(const QRect& fitRect) override;
     void timerEvent(QTimerEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // A view that the frame replaced reads no more frames while it waits to be deleted.
     void hideEvent(QHideEvent* event) override;
 
@@ -127,6 +130,8 @@ private:
     // Focus moving into the view from outside it.
     void OnSetFocus(QWidget* old, QWidget* now);
     QWidget* Control(int id) const;
+    // The enabled button of the view whose mnemonic the key is, if any.
+    QAbstractButton* MnemonicButton(const QKeyEvent& key) const;
 
     CScantoolInterface* link_;
     QWidget* controlOwner_ = nullptr;

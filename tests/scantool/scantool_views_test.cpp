@@ -9,7 +9,9 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 
 using namespace scantool;
 
@@ -133,6 +135,24 @@ TEST_F(ScantoolViewsTest, ViewOpenedDuringRealTimePollsEvery750Ms) {
     ASSERT_EQ(reports().size(), 1) << "one report for a lost link";
     EXPECT_TRUE(reports()[0].contains("No response"));
     EXPECT_EQ(text(&line, CScantoolView::kSnapshotCaption), "REAL TIME");
+}
+
+TEST_F(ScantoolViewsTest, ViewMnemonicsComeBeforeTheMenuBar) {
+    snapshotFile(3, 0, 2);
+    link.LoadSnapshot();
+    QWidget frame;
+    QMenuBar menus(&frame);
+    menus.addMenu(QStringLiteral("&Setup"));  // Alt+S there, and on Save Snapshot
+    CScantoolAllView view(&link, QRect(0, 30, 640, 400), &frame, 0);
+    frame.resize(660, 440);
+    frame.show();
+    view.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    FindControl(&view, CScantoolView::kRealTimeButton)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(fileModes.count(CScantoolInterface::kSaveFile), 1) << "Save Snapshot ran at the first press";
+    EXPECT_EQ(QApplication::focusWidget(), FindControl(&view, CScantoolView::kSaveSnapshotButton));
 }
 
 TEST_F(ScantoolViewsTest, RealTimeGoesOnWhileTheFrameIsMinimised) {
