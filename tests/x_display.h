@@ -68,9 +68,11 @@ public:
         openbox_.setProcessEnvironment(env_);
         openbox_.start(Tool("openbox"), {});
         ASSERT_TRUE(openbox_.waitForStarted());
+        // The window manager names itself on the root window (_NET_SUPPORTING_WM_CHECK) well before
+        // it manages windows; a window mapped in between can stay unmapped for good (seen with
+        // openbox: its Map request was lost). The client list comes once it manages them.
         QDeadlineTimer managed(waitMs);
-        while (!Xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                    .contains("window id") &&
+        while (!Xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")}).contains("window id") &&
                !managed.hasExpired())
             QThread::msleep(kPollMs);
     }
