@@ -98,7 +98,7 @@ void CMainFrame::Stop() {
 }
 
 void CMainFrame::Finish(const QString& returnValue) {
-    HandoffIni().WriteReturn(returnValue);
+    HandoffIni(GetHandoffFileName()).WriteReturn(returnValue);
     incomplete_ = false;
     OnExit();
 }
@@ -160,7 +160,7 @@ void CMainFrame::OnStartSetup() {
         return Stop();
     }
     if (!OpenInstallLibrary(platform::InstallMode::Install)) return;
-    HandoffIni().WriteReturn(QStringLiteral("0"));
+    HandoffIni(GetHandoffFileName()).WriteReturn(QStringLiteral("0"));
     const QString sharedIni = GetProductIniPath(session_);
     CSetupOptionsDlg dialog(!sharedIni.isEmpty() && platform::FileExists(sharedIni), this);
     dialog.exec();

@@ -58,7 +58,9 @@ public:
     // update).
     void RecordInstalledFile(const QString& path, bool shared, bool maximum);
 
-    // The hand-off INI for the host's setup program, and its writers.
+    // The hand-off INI for the host's setup program: QNZWSPRG.INI in the temporary directory of the
+    // Windows directory, which is created when missing. Every writer finds it again.
+    static QString GetHandoffFileName();
     void WriteHandoffHeader();
     void AddProgramItem(const QString& programPath, const QString& title);
     void WriteHandoffType(const QString& type);

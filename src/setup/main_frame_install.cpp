@@ -9,6 +9,7 @@
 #include "setup/workstation_config.h"
 #include "setup/workstation_setup_dlg.h"
 #include "shared/app_paths.h"
+#include "shared/browse_dir_dlg.h"
 #include "shared/dos_file.h"
 #include "shared/error_report.h"
 
@@ -116,17 +117,24 @@ void CMainFrame::DeleteOldProgramFiles(const QString& workstation) {
     CFileDeleter(true, this).DeleteFileList(QStringLiteral("Deleting Old Program Files"), files);
 }
 
+QString CMainFrame::GetHandoffFileName() {
+    const QString temporary = Joined(WindowsDirectory(), QStringLiteral("TEMP"));
+    if (!platform::DirectoryExists(temporary)) MakeDirectoryPath(temporary);
+    return Joined(temporary, QStringLiteral("QNZWSPRG.INI"));
+}
+
 void CMainFrame::WriteHandoffHeader() {
-    HandoffIni().WriteHeader(caption_);
+    HandoffIni(GetHandoffFileName()).WriteHeader(caption_);
 }
 
 void CMainFrame::AddProgramItem(const QString& programPath, const QString& title) {
-    HandoffIni().AddProgramItem(CSetupApp::LoadProductString(kGroupString),
-                                CSetupApp::LoadProductString(kGroupFileString), programPath, title);
+    HandoffIni(GetHandoffFileName())
+        .AddProgramItem(CSetupApp::LoadProductString(kGroupString),
+                        CSetupApp::LoadProductString(kGroupFileString), programPath, title);
 }
 
 void CMainFrame::WriteHandoffType(const QString& type) {
-    HandoffIni().WriteType(type);
+    HandoffIni(GetHandoffFileName()).WriteType(type);
 }
 
 void CMainFrame::WriteHandoffItems(const QString& programPath, const QString& type) {

@@ -6,7 +6,6 @@
 #include "platform/ini_file.h"
 #include "platform/machine.h"
 #include "setup/path_helpers.h"
-#include "shared/browse_dir_dlg.h"
 #include "shared/dos_file.h"
 
 namespace setup {
@@ -156,12 +155,6 @@ bool RecordInstalledFile(const QString& packageListPath, const QString& path, bo
     const int n = std::max(platform::GetProfileInt(packageListPath, section, kNumberOfFiles, 0), 0) + 1;
     return platform::WriteProfileString(packageListPath, section, kNumberOfFiles, QString::number(n)) &&
            platform::WriteProfileString(packageListPath, section, QStringLiteral("File%1").arg(n), path);
-}
-
-HandoffIni::HandoffIni() {
-    const QString temporary = Joined(WindowsDirectory(), QStringLiteral("TEMP"));
-    if (!platform::DirectoryExists(temporary)) MakeDirectoryPath(temporary);
-    path_ = Joined(temporary, QStringLiteral("QNZWSPRG.INI"));
 }
 
 bool HandoffIni::WriteHeader(const QString& caption) {

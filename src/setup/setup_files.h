@@ -63,10 +63,10 @@ bool AddCopyListFiles(const QString& copyListPath, const QString& section, const
 // "Application Files"): NumberOfFiles raised, then File<n>.
 bool RecordInstalledFile(const QString& packageListPath, const QString& path, bool shared, bool maximum);
 
-// The hand-off INI in the temporary directory of the Windows directory (created when missing).
+// The writers of the hand-off INI (CMainFrame::GetHandoffFileName finds it).
 class HandoffIni {
 public:
-    HandoffIni();
+    explicit HandoffIni(const QString& path) : path_(path) {}
     QString path() const { return path_; }
     bool WriteHeader(const QString& caption);
     bool AddProgramItem(const QString& programGroup, const QString& groupFile, const QString& programPath,

@@ -1,6 +1,7 @@
 #include "setup/setup_files.h"
 
 #include "platform/file_system.h"
+#include "setup/main_frame.h"
 #include "setup_fixture.h"
 
 using namespace setup;
@@ -109,14 +110,17 @@ TEST_F(SetupFilesTest, PackageListAndHandoffIni) {
               QStringList({"C:\\WS\\ZOV.EXE", "C:\\WS\\ZOV.EXE"}));
     EXPECT_EQ(ReadNumberedFiles(packList, "Shared Files"), QStringList({"C:\\WINDOWS\\SYSTEM\\C.DLL"}));
 
-    HandoffIni install;
+    // The temporary directory is made for it.
+    ASSERT_FALSE(platform::FileExists("C:\\WINDOWS\\TEMP"));
+    HandoffIni install(CMainFrame::GetHandoffFileName());
     EXPECT_EQ(install.path(), "C:\\WINDOWS\\TEMP\\QNZWSPRG.INI");
+    EXPECT_TRUE(platform::DirectoryExists("C:\\WINDOWS\\TEMP"));
     ASSERT_TRUE(install.WriteHeader("Caption"));
     ASSERT_TRUE(install.AddProgramItem("Group", "G.GRP", "C:\\WS\\ZOV.EXE", "Title"));
     ASSERT_TRUE(install.AddProgramItem("Group", "G.GRP", "C:\\WINDOWS\\KREVANTO.EXE", "Show Modules"));
     ASSERT_TRUE(install.WriteType("ADD"));
     // A removal afterwards counts only its own item; the install's second item stays uncounted.
-    HandoffIni removal;
+    HandoffIni removal(CMainFrame::GetHandoffFileName());
     ASSERT_TRUE(removal.WriteHeader("Caption"));
     ASSERT_TRUE(removal.AddProgramItem("Group", "G.GRP", "C:\\WS\\ZOV.EXE", "Title"));
     ASSERT_TRUE(removal.WriteType("DELETE"));

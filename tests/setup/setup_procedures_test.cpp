@@ -217,6 +217,40 @@ TEST_F(SetupProceduresTest, MissingCopyListStopsBeforeOldFilesAreDeleted) {
     EXPECT_TRUE(platform::FileExists("C:\\WS\\PACKLIST.INI"));
 }
 
+// DELLIST.INI's old program files go when the host's major version number exceeds the installed
+// version, read as a number up to its second dot.
+TEST_F(SetupProceduresTest, OldProgramFilesGoOnlyForANewerMajorVersion) {
+    struct Case {
+        const char* installed;  // nullptr: never installed
+        const char* host;
+        bool deleted;
+    };
+    const Case cases[] = {
+        {"3.10.005", "4.00", true}, {"3.10", "3.50.001", false}, {nullptr, "1.00", true}, {"", "1", true},
+        {nullptr, ".5", false},     {"4", "4.10", false},        {"3.9", "4", true},
+    };
+    Ini("C:\\HOST\\DELLIST.INI", "Program Files", "NumberOfFiles", "1");
+    Ini("C:\\HOST\\DELLIST.INI", "Program Files", "File1", "OLD\\OLD.EXE");
+    for (const Case& c : cases) {
+        const std::string label = std::string(c.installed ? c.installed : "(none)") + " -> " + c.host;
+        Ini(kShared, "Paths", "WorkstationDirectory", "C:\\WS");
+        if (c.installed) {
+            Ini("ZOVSETUP.INI", "Varokin", "VersionNumber", c.installed);
+        } else {
+            platform::DeleteProfileKey("ZOVSETUP.INI", "Varokin", "VersionNumber");
+        }
+        Ini("C:\\HOST\\HOST.INI", "Version", "Package", c.host);
+        ASSERT_TRUE(Write("C:\\WS\\OLD\\OLD.EXE", "old"));
+        platform::MessageBoxScript::begin();
+        QPointer<CMainFrame> frame = new CMainFrame(Line(false), kHost);
+        AnswerWorkstationSetup([](CWorkstationSetupDlg*) {});
+        Run(frame, kMsgInstallWorkstation);
+        EXPECT_TRUE(Shown().isEmpty()) << label << ": " << Shown().join('\n').toStdString();
+        EXPECT_EQ(platform::FileExists("C:\\WS\\OLD\\OLD.EXE"), !c.deleted) << label;
+        EXPECT_EQ(platform::GetProfileString(kHandoff, "STATUS", "Return"), "2") << label;
+    }
+}
+
 TEST_F(SetupProceduresTest, StandardInstallThenRemoval) {
     Ini(kShared, "Paths", "WorkstationDirectory", "C:\\HOST\\");
     Ini(kCopyList, "Maximum Program Files", "NumberOfFiles", "1");
