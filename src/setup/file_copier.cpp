@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "setup/copy_file.h"
@@ -161,7 +162,11 @@ bool CFileDeleter::DeleteFileList(const QString& title, const QStringList& paths
     }
     bool result = true;
     for (qsizetype i = 0; i < paths.size(); ++i) {
-        if (dialog_) dialog_->SetFile(paths[i]);
+        if (dialog_) {
+            dialog_->SetFile(paths[i]);
+            // The list cannot be cancelled, so nothing is taken from the user; the box is painted.
+            platform::Clock::KeepPainted();
+        }
         if (DeleteFileForce(paths[i]) != 0) {
             ReportSetupError(owner_, kMsgCannotDeleteFile, kSourceSetup, paths[i], ZOV_HERE);
             result = false;

@@ -1,6 +1,9 @@
 #include "setup/file_copier.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QTimer>
+#include <functional>
 
 #include "platform/file_handle.h"
 #include "platform/file_system.h"
@@ -21,6 +24,23 @@ protected:
     static void Age(const QString& path, int days) {
         ASSERT_TRUE(platform::SetFileTime(path, QDateTime::currentDateTime().addDays(-days)));
     }
+};
+
+// Calls back whenever the widget paints.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget* widget, std::function<void()> painted) : painted_(std::move(painted)) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted_();
+        return false;
+    }
+
+private:
+    std::function<void()> painted_;
 };
 
 const QString kHost = QStringLiteral("C:\\HOST");
@@ -153,6 +173,24 @@ TEST_F(FileCopierTest, DeleterReportsEachFailureAndGoesOn) {
     EXPECT_FALSE(platform::FileExists("C:\\WS\\C.TXT"));
     ASSERT_EQ(Shown().size(), 1);
     EXPECT_TRUE(Shown()[0].contains("Unable to delete a file.")) << Shown()[0].toStdString();
+}
+
+// The deleter takes no input while it works, but its box shows each file as it goes.
+TEST_F(FileCopierTest, DeleterBoxIsPaintedWithEachFile) {
+    ASSERT_TRUE(Write("C:\\WS\\A.TXT", "a"));
+    ASSERT_TRUE(Write("C:\\WS\\B.TXT", "b"));
+    CFileDeleter deleter(true, nullptr);
+    QLabel* file = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<CDeleteProgressDlg*>(window); box && box->isVisible())
+            file = box->findChild<QLabel*>("sourceText");
+    }
+    ASSERT_NE(file, nullptr);
+    QStringList painted;
+    PaintWatch watch(file, [&painted, file] { painted.append(file->text()); });
+    EXPECT_TRUE(deleter.DeleteFileList("Deleting Files", {"C:\\WS\\A.TXT", "C:\\WS\\B.TXT"}));
+    EXPECT_TRUE(painted.contains("C:\\WS\\A.TXT")) << painted.join(u',').toStdString();
+    EXPECT_TRUE(painted.contains("C:\\WS\\B.TXT")) << painted.join(u',').toStdString();
 }
 
 }  // namespace
