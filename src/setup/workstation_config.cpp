@@ -1,6 +1,8 @@
 #include "setup/workstation_config.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "platform/dos_path.h"
 #include "platform/file_system.h"
@@ -41,16 +43,17 @@ void ReportCopyOnce(const SetupSession& session, uint32_t status, const QString&
                      QStringLiteral("Copying From: ") + from + QStringLiteral(" To: ") + to, ZOV_HERE);
 }
 
-// The leading decimal number of a text, blanks skipped; 0 when there is none.
-int LeadingNumber(const QString& text) {
+// The leading decimal number of a text, blanks skipped; 0 when there is none. A huge number stays
+// huge: it is held at a cap rather than wrapped.
+int64_t LeadingNumber(const QString& text) {
     qsizetype i = 0;
     while (i < text.size() && text[i] == u' ')
         ++i;
-    long long value = 0;
-    constexpr long long kCap = 1'000'000'000;
-    while (i < text.size() && text[i].isDigit() && value < kCap)
-        value = value * 10 + text[i++].digitValue();
-    return static_cast<int>(value);
+    int64_t value = 0;
+    constexpr int64_t kCap = 1'000'000'000'000;
+    for (; i < text.size() && text[i].isDigit(); ++i)
+        value = std::min(value * 10 + text[i].digitValue(), kCap);
+    return value;
 }
 
 }  // namespace

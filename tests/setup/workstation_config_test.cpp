@@ -70,6 +70,8 @@ TEST_F(WorkstationConfigTest, ClientOptionsAreRaisedToTheirMinimums) {
         {"/M:64 /F:30", "/o /t:15 /l:20 /h:20 /m:512 /f:30"},
         {"/o /m:600 /t:20 /l:25 /h:20 /f:5", "/o /m:600 /t:20 /l:25 /h:20 /f:20"},
         {"/o /f:20 /h:20 /l:20 /m:512 /t:5", "/o /f:20 /h:20 /l:20 /m:512 /t:15"},
+        // A value beyond the range of an int is still larger than the minimum.
+        {"/o /m:2147483648 /t:15 /l:20 /h:20 /f:20", "/o /m:2147483648 /t:15 /l:20 /h:20 /f:20"},
     };
     for (const auto& [options, raised] : cases)
         EXPECT_EQ(RaiseClientOptions(options), raised) << options;
