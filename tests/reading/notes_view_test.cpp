@@ -176,4 +176,28 @@ TEST_F(NotesViewTest, TheLinePickerAnnotatesTheLineClicked) {
     EXPECT_EQ(view->mark().start, line);
 }
 
+// The first and the last line show the notice in their place; a note on either still shows its icon.
+TEST_F(NotesViewTest, NotesOnTheNoticeLinesShowTheirIcons) {
+    OpenArticle();
+    Store(1, kLocalNote, {}, "First");
+    view->GoToLine(30, false);
+    Store(30, kReceivedNote, {}, "Last");
+    Reopen();
+    ASSERT_EQ(IconOf(1), kLocalNote);
+    auto darkInIconColumn = [this](uint16_t line) {
+        const QImage shown = view->viewport()->grab().toImage();
+        const int top = view->layout().RowTop(line);
+        int dark = 0;
+        for (int y = top; y < top + view->layout().lineHeight(); ++y)
+            for (int x = 0; x < kAnnotationColumnWidth; ++x)
+                if (qGray(shown.pixel(x, y)) < 160) ++dark;
+        return dark;
+    };
+    EXPECT_GT(darkInIconColumn(1), 10);
+    EXPECT_EQ(darkInIconColumn(2), 0);
+    view->GoToLine(30, false);
+    ASSERT_TRUE(view->IsLineShown(30));
+    EXPECT_GT(darkInIconColumn(30), 10);
+}
+
 }  // namespace

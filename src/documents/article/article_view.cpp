@@ -228,7 +228,8 @@ void CArticleView::DrawLine(QPainter& painter, CArticleLine& line, int y, int wi
     line.linkStartX = int16_t(row.linkStartX);
     line.linkEndX = int16_t(row.linkEndX);
     PaintArticleLine(painter, row, y, *textFont_);
-    if (line.annotationType > 0 && !line.centred) DrawAnnotationIcon(painter, line, y);
+    // A note on the first or the last line shows as well, beside the centred notice.
+    if (line.annotationType > 0) DrawAnnotationIcon(painter, line, y);
     if (marking_.mark().Contains(line.number)) {
         painter.setCompositionMode(QPainter::CompositionMode_Difference);
         painter.fillRect(
