@@ -1,5 +1,7 @@
 #include "documents/article/abort_search.h"
 
+#include "documents/figure/figure_frame.h"
+#include "documents/figure/figure_template.h"
 #include "shared/screen_scaler.h"
 #include "shared/shell_link.h"
 #include "ui_abort_search.h"
@@ -33,6 +35,9 @@ bool CAbortSearch::OnInitDialog() {
     CenterOverParent();
     if (ShellLink* shell = Shell()) shell->EnableToolbar(0);
     if (owner_) owner_->setEnabled(false);
+    // The figure window works on the article being searched: it waits as the view does.
+    figureWindow_ = GetFigureFrame();
+    if (figureWindow_) figureWindow_->setEnabled(false);
     if (QWidget* frame = parentWidget()) frame->activateWindow();
     return result;
 }
@@ -46,4 +51,5 @@ void CAbortSearch::OnCancel() {
 
 void CAbortSearch::EnableOwner() {
     if (owner_) owner_->setEnabled(true);
+    if (figureWindow_) figureWindow_->setEnabled(true);
 }

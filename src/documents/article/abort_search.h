@@ -1,6 +1,7 @@
 // CAbortSearch: the "Searching..." box (template 207) that a search shows once it has run for the
-// set wait. Its Cancel stops the search; meanwhile the box keeps the article view and the main
-// frame's tool bar switched off, so that it is the only window that takes the user's input.
+// set wait. Its Cancel stops the search; meanwhile the box keeps the article view, the figure window
+// and the main frame's tool bar switched off, so that it is the only window that takes the user's
+// input.
 //
 // The article view owns the box and deletes it when it lays itself out again. The box is a window
 // over the main frame; Cancel only hides it, so that the search can still read the abort flag.
@@ -37,5 +38,6 @@ private:
 
     std::unique_ptr<Ui::CAbortSearch> ui_;
     QPointer<QWidget> owner_;
+    QPointer<QWidget> figureWindow_;  // disabled while the box is up, like the owner
     bool aborted_ = false;
 };

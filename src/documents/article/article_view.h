@@ -199,6 +199,10 @@ private:
     void UpdateHoverCursor(const QPoint& at);
     // A press on the clickable part of a figure or figure reference line opens its figure; true then.
     bool OpenFigureLinkAt(QPoint at, uint16_t line);
+    void CloseFigureWindow();
+    // After the search has shown another article: the figure window stays only while the article
+    // shown is the one its figure belongs to.
+    void KeepFigureWindowOnlyAtItsArticle();
 
     // The search command (mode 0 new, 1 again) and its loop, one bounded step per timer event.
     void RunSearchCommand(int mode);

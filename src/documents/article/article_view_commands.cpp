@@ -134,6 +134,8 @@ void CArticleView::OpenAdjacent(bool next) {
         return;
     }
     currentTitle_ = articleSet_->GetCurrentTitle();
+    // The figure window showed a figure of the article before: its list and places are not this one's.
+    CloseFigureWindow();
     UpdateToolBar(true);
     layout_.ScrollTo(1);
     // The text size follows the new article as it does at every open.

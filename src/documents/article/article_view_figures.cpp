@@ -50,3 +50,12 @@ bool CArticleView::OpenFigureLinkAt(QPoint at, uint16_t number) {
     if (answer == kFigureDiscRefused && Shell()) Shell()->PostFrameCommand(kCommandHomeScreen);
     return true;
 }
+
+void CArticleView::CloseFigureWindow() {
+    delete figureFrame_.data();
+    figureFrame_ = nullptr;
+}
+
+void CArticleView::KeepFigureWindowOnlyAtItsArticle() {
+    if (figureFrame_ && !(articleSet_ && articleSet_->IsCursorAtFigureArticle())) CloseFigureWindow();
+}

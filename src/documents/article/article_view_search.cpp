@@ -145,6 +145,7 @@ void CArticleView::ShowSearchHit() {
     if (searchSwitched_) RecalcLayout();
     if (!layout_.IsLineShown(hit_.FirstLine())) GoToLine(hit_.FirstLine(), false);
     if (articleSet_) articleSet_->CopyCursorToLocator(int16_t(layout_.topLine()));
+    if (searchSwitched_) KeepFigureWindowOnlyAtItsArticle();
     if (toolBar_) toolBar_->update();
     searchStepTimer_.stop();
     searching_ = false;
@@ -204,6 +205,7 @@ void CArticleView::EndSearchWithoutHit(bool aborted) {
         const uint16_t line = uint16_t(std::max<int>(1, articleSet_->GetLine()));
         if (!layout_.IsLineShown(line)) GoToLine(line, false);
         articleSet_->ResetCursorToLocator();
+        KeepFigureWindowOnlyAtItsArticle();
         if (toolBar_) toolBar_->update();
     }
     searching_ = false;
