@@ -25,7 +25,11 @@ protected:
         article.AddLines(3, "Line ");
         article.AddLine("INSPECTION");  // 10
         article.AddLine("Line 11");
-        article.AddNamedLine(kFigureLine, "HB4101.VY4  ", "  FIGURE 1 HEAD");  // 12
+        // A figure line: its caption, then its number as the link part.
+        article.AddNamedLine(kFigureLine, "HB4101.VY4  ",
+                             "  HEAD BOLTS \xF5\x01"
+                             "3FIGURE 1\xF5\x01"
+                             "4");  // 12
         article.AddLine("Line 13");
         article.AddLine("GASKET");  // 14
         article.AddLines(5, "Line ");
@@ -97,7 +101,8 @@ TEST_F(ArticleListTest, FiguresCentreTheirLineAndTablesMayBeMissing) {
     auto figures = List(CArticleListDlg::kFigures);
     ASSERT_TRUE(opened);
     EXPECT_EQ(figures->windowTitle(), "Figure List");
-    EXPECT_EQ(Texts(*figures), QStringList{"FIGURE 1 HEAD"});
+    // The list names a figure by its caption, as the figure window's caption bar does.
+    EXPECT_EQ(Texts(*figures), QStringList{"HEAD BOLTS"});
     EXPECT_TRUE(Button(*figures, "expandButton")->isHidden());
     EXPECT_FALSE(Button(*figures, "centreCancelButton")->isHidden());
     QTest::mouseClick(Entries(*figures)->viewport(), Qt::LeftButton, {},

@@ -8,7 +8,7 @@
 #include "documents/article/article_markers.h"
 #include "documents/article/article_records.h"
 #include "documents/article/article_view.h"
-#include "documents/article/inline_codes.h"
+#include "documents/article/link_text.h"
 #include "platform/code_page.h"
 #include "platform/messages.h"
 #include "platform/record_status.h"
@@ -59,17 +59,16 @@ QRgb MarkerForeground(char letter) {
     return colour.rgb() == 0 ? qRgb(0, 0, 1) : colour.rgb();  // 0 would mean the palette's colour
 }
 
-// The shown text of a record from a byte on, without leading blanks, in Unicode.
+// The plain text of a record from a byte on, without leading blanks, in Unicode. A figure line's
+// caption ends where its figure number, the link part, begins.
 QString EntryText(const QByteArray& record, int offset) {
     if (record.size() <= offset) return {};
     QByteArray text = record.mid(offset);
-    const qsizetype nul = text.indexOf('\0');
-    if (nul >= 0) text.truncate(nul);
-    QByteArray shown = ShownArticleText(text);
+    StripArticleControlCodes(text);
     qsizetype blanks = 0;
-    while (blanks < shown.size() && shown[blanks] == ' ')
+    while (blanks < text.size() && text[blanks] == ' ')
         ++blanks;
-    return platform::FromCp437(QByteArrayView(shown).sliced(blanks));
+    return platform::FromCp437(QByteArrayView(text).sliced(blanks));
 }
 
 }  // namespace
