@@ -1,5 +1,5 @@
-// Files that belong to the program itself (ARTCLMKR.INI, the link back-stack) lie in the program's
-// directory.
+// Files that belong to the program itself, such as ARTCLMKR.INI, lie in the program's directory. (The
+// link back-stack does not: each workstation keeps its own, see link_history.h.)
 #pragma once
 
 #include <QString>
