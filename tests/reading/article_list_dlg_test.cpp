@@ -96,6 +96,29 @@ TEST_F(ArticleListTest, HeadingsOpenExpandedAtTheTopLineAndCollapseAroundTheSele
     EXPECT_EQ(shell.commands, QList<unsigned>{32783});
 }
 
+// From the keyboard the arrows and letters move the caret; only Enter (or Space) chooses.
+TEST_F(ArticleListTest, KeysMoveTheCaretAndEnterChooses) {
+    PutArticle();
+    view->GoToLine(7, false);
+    auto list = List(CArticleListDlg::kHeadingsExpanded);
+    ASSERT_TRUE(opened);
+    QListWidget* entries = Entries(*list);
+    ASSERT_EQ(entries->currentRow(), 2);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End, Qt::Key_I}) {
+        QTest::keyClick(entries, key);
+        QCoreApplication::sendPostedEvents();
+    }
+    // Down took the caret to INSPECTION, its letter on to INSTALLATION; nothing was chosen.
+    EXPECT_EQ(entries->currentRow(), 5);
+    EXPECT_EQ(Top(), 7);
+    EXPECT_TRUE(shell.commands.isEmpty());
+    QTest::keyClick(entries, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(list->ChosenPosition(), document->PositionFromLine(20));
+    EXPECT_EQ(Top(), std::min<int>(20, view->layout().maxTopLine()));
+    EXPECT_EQ(shell.commands, QList<unsigned>{32783});
+}
+
 TEST_F(ArticleListTest, FiguresCentreTheirLineAndTablesMayBeMissing) {
     PutArticle();
     auto figures = List(CArticleListDlg::kFigures);

@@ -1,6 +1,7 @@
 #include "documents/article/article_list_dlg.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -59,6 +60,26 @@ QRgb MarkerForeground(char letter) {
     return colour.rgb() == 0 ? qRgb(0, 0, 1) : colour.rgb();  // 0 would mean the palette's colour
 }
 
+// Keys that the list box answers, and the page keys, which it leaves alone.
+bool IsListBoxKey(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            return (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z);
+    }
+}
+
 // The plain text of a record from a byte on, without leading blanks, in Unicode. A figure line's
 // caption ends where its figure number, the link part, begins.
 QString EntryText(const QByteArray& record, int offset) {
@@ -91,7 +112,6 @@ CArticleListDlg::CArticleListDlg(Type type, CArticleView* view, QWidget* parent)
     connect(ui_->entryList, &QListWidget::itemSelectionChanged, this, &CArticleListDlg::OnChoose);
     // A click on the item already selected chooses it as well.
     connect(ui_->entryList, &QListWidget::itemClicked, this, &CArticleListDlg::OnChoose);
-    ui_->entryList->installEventFilter(this);
 }
 
 CArticleListDlg::~CArticleListDlg() = default;
@@ -128,6 +148,8 @@ bool CArticleListDlg::OnInitDialog() {
     list_->SetIniSource(QStringLiteral("General List"), GetZovIniPath());
     if (headings) list_->SetTextColors(MarkerForeground('F'), MarkerForeground('K'));
     list_->Initialize(false);
+    // After the list box's own filter, so that the dialog sees the list's keys first.
+    ui_->entryList->installEventFilter(this);
     setWindowTitle(QLatin1String(facts.title));
     if (view_ && view_->GetDocument()) currentLine_ = view_->GetDocument()->CacheFirstLine();
     return result;
@@ -273,6 +295,16 @@ bool CArticleListDlg::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->entryList && event->type() == QEvent::FocusOut &&
         ui_->entryList->selectedItems().isEmpty())
         SelectRow(initialSelection_);
+    // The list's keys go to the list box: the arrows and letters move the caret, Space and Enter
+    // choose. The widget's own handling would choose at the first arrow or page key.
+    if (watched == ui_->entryList && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+            IsListBoxKey(key->key())) {
+            list_->OnListKey(key->key());
+            return true;
+        }
+    }
     return CScalingDialog::eventFilter(watched, event);
 }
 
