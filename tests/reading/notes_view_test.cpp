@@ -2,6 +2,7 @@
 // warning, read-only notes, Delete (also where there is no note, or it fails) and the line picker.
 #include <sqlite3.h>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 
 #include "documents/annotation/annotate_line_dlg.h"
@@ -156,6 +157,7 @@ TEST_F(NotesViewTest, TheLinePickerAnnotatesTheLineClicked) {
     CAnnotateLineDlg picker(view.get(), QRect(0, 0, 800, 560), &frame);
     picker.show();
     EXPECT_EQ(picker.windowTitle(), "Annotation");
+    EXPECT_FALSE(picker.findChild<QLabel*>("noteIcon")->pixmap().isNull());
     EXPECT_TRUE(view->IsAnnotateMode());
     const uint16_t line = 9;
     const QPoint at(200, view->layout().RowTop(line) + view->layout().lineHeight() / 2);

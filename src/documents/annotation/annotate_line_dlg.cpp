@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "documents/article/article_view.h"
+#include "shared/pictures.h"
 #include "shared/screen_scaler.h"
 #include "shared/shell_link.h"
 #include "ui_annotate_line_dlg.h"
@@ -30,6 +31,8 @@ CAnnotateLineDlg::~CAnnotateLineDlg() {
 bool CAnnotateLineDlg::OnInitDialog() {
     const bool result = CScalingDialog::OnInitDialog();
     if (ShellLink* shell = Shell()) shell->SetHelpContext(kHelpContext);
+    // The note icon of the view, at the size the scaled template gives it.
+    ui_->noteIcon->setPixmap(LoadIconResource(QStringLiteral("L_NOTE")).pixmap(ui_->noteIcon->size()));
     // Top right on top right of the screen area.
     if (QWidget* parent = parentWidget()) {
         const QPoint corner = parent->mapToGlobal(screenArea_.topRight());
