@@ -63,6 +63,8 @@ protected:
         QTest::mousePress(target, Qt::LeftButton, {}, from);
         QMouseEvent move(QEvent::MouseMove, to, target->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(target, &move);
+        // The window is painted again before the button comes up, as it is while the band moves.
+        target->repaint();
         QTest::mouseRelease(target, Qt::LeftButton, {}, to);
         Settle();
     }

@@ -142,9 +142,9 @@ void CFigureView_Raster::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), Qt::white);
         return;
     }
-    // Only what the paint asks for is drawn.
+    // Only what the paint asks for is drawn. A zoom band that is shown stays: it is a widget of its
+    // own over the figure, which this paint does not wipe out.
     painter.setClipRect(event->rect());
-    bandDrawn_ = false;
     Library().DisplayImage(image_, painter);
     Drain();
     UpdatePanWindow(0);
