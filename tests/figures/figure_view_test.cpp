@@ -112,6 +112,23 @@ TEST_F(FigureViewTest, TheZoomRectangleZoomsOnlyOnABandLargeEnough) {
     EXPECT_EQ(raster->Zoom(), before);
 }
 
+TEST_F(FigureViewTest, ABandIsAsWideAsThePointerMoved) {
+    OpenThinLines();
+    // In a narrow window a small band asks for no more than the largest zoom, so only its size
+    // decides.
+    Frame()->resize(250, 260);
+    Settle();
+    Command(kFigCmdEntireFigure);
+    CFigureView_Raster* raster = Raster();
+    ASSERT_LT(raster->viewport()->width(), 260);
+    ASSERT_TRUE(raster->AtMinimum());
+    const QPoint centre = raster->viewport()->rect().center();
+    Drag(raster->viewport(), centre, centre + QPoint(4, 4));
+    EXPECT_TRUE(raster->AtMinimum()) << "a move of 4 pixels does not zoom";
+    Drag(raster->viewport(), centre, centre + QPoint(5, 5));
+    EXPECT_FALSE(raster->AtMinimum()) << "a move of 5 pixels does";
+}
+
 TEST_F(FigureViewTest, TheGrabHandScrollsAndGoesOffAtTheWholeFigure) {
     OpenThinLines();
     CFigureView_Raster* raster = Raster();

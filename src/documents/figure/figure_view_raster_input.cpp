@@ -101,7 +101,10 @@ void CFigureView_Raster::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     if (tracking_) {
-        band_ = QRect(anchor_, at).normalized() & clip_;
+        // From the anchor to the pointer, the far edges not included: a move of 4 pixels is a band
+        // 4 pixels wide.
+        const QRect spanned = QRect(anchor_, at).normalized();
+        band_ = QRect(spanned.topLeft(), spanned.size() - QSize(1, 1)) & clip_;
         bandDrawn_ = !band_.isEmpty();
         rubberBand_->setGeometry(band_);
         rubberBand_->setVisible(bandDrawn_);
