@@ -197,6 +197,31 @@ TEST_F(FigureViewTest, ThePanWindowFramesTheVisiblePartAndItsFrameDrags) {
     EXPECT_GT(platform::GetProfileInt(ini, "Pan Window", "PanWindowRight", 0), 0);
 }
 
+TEST_F(FigureViewTest, ThePanWindowShowsTheNextFigureOfTheSameSize) {
+    ASSERT_TRUE(platform::WriteProfileString(GetSharedIniPath(), "Figure Window", "PanWindowSetting", "1"));
+    QImage ink(3400, 2200, QImage::Format_Mono);
+    ink.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    ink.fill(1);
+    PutFigure("A123.VY4", ThinLines(3400, 2200));
+    PutFigure("B124.VY4", ink);
+    ArticleBuilder article;
+    const int thinLine = article.AddNamedLine(kFigureLine, "A123.VY4", FigureText("THIN", "FIGURE 1"));
+    const int inkLine = article.AddNamedLine(kFigureLine, "B124.VY4", FigureText("INK", "FIGURE 2"));
+    article.AddFigure(thinLine);
+    article.AddFigure(inkLine);
+    OpenArticle(article);
+    ASSERT_EQ(Open(thinLine), 1);
+    CSubClassedPanWindow* pan = Raster()->PanWindow();
+    ASSERT_NE(pan, nullptr);
+    const QRect picture = pan->PictureRect();
+    const int half = picture.width() * picture.height() / 2;
+    EXPECT_LT(Count(pan->grab().toImage()).black, half);
+    ASSERT_EQ(Open(inkLine), 1);
+    ASSERT_EQ(Raster()->PanWindow(), pan);
+    ASSERT_EQ(pan->PictureRect(), picture);
+    EXPECT_GT(Count(pan->grab().toImage()).black, half) << "the overview is the figure now shown";
+}
+
 TEST_F(FigureViewTest, ToggleStatesOutliveTheViewOnlyWithUseLast) {
     const QString ini = GetSharedIniPath();
     ASSERT_TRUE(platform::WriteProfileString(ini, "Figure Window", "EnhanceImageSaveSetting", "1"));

@@ -73,10 +73,12 @@ void CSubClassedPanWindow::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(rect(), Qt::white);
     if (!owner_.HasImage()) return;
     const QRect place = PictureRect();
-    if (picture_.size() != place.size()) {
-        // The overview is the whole figure reduced once, in grey so that thin lines stay visible.
+    // The overview is the whole figure reduced once, in grey so that thin lines stay visible; made
+    // again for a new size and for the next figure of the view, which is often of the same size.
+    if (picture_.size() != place.size() || pictureOf_ != owner_.Image()) {
         picture_ = platform::RenderRaster(owner_.Library().ImageGet(owner_.Image()), Scale(), QPoint(0, 0),
                                           place.size(), platform::kAliasGreyScale, 0);
+        pictureOf_ = owner_.Image();
     }
     painter.drawImage(place.topLeft(), picture_);
     painter.setPen(QPen(kFrameColour, 2));

@@ -5,11 +5,14 @@
 // its view when the user closed it.
 //
 // Ownership: the raster view owns the pan window (it deletes it); the pan window keeps a reference
-// to its view and a scaled copy of the figure for drawing, made again when its size changes.
+// to its view and a scaled copy of the figure for drawing, made again when its size or the figure
+// changes.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
+
+#include "platform/raster_provider.h"
 
 class CFigureView_Raster;
 
@@ -39,6 +42,7 @@ private:
 
     CFigureView_Raster& owner_;
     QImage picture_;
+    platform::RasterHandle pictureOf_ = 0;  // the image that the picture shows
     bool savePosition_ = true;
     bool dragging_ = false;
     bool closing_ = false;
