@@ -197,6 +197,29 @@ TEST_F(FigureViewTest, ThePanWindowFramesTheVisiblePartAndItsFrameDrags) {
     EXPECT_GT(platform::GetProfileInt(ini, "Pan Window", "PanWindowRight", 0), 0);
 }
 
+TEST_F(FigureViewTest, ThePanWindowOfANewFigureWindowOpensOverItsView) {
+    const QString ini = GetSharedIniPath();
+    ASSERT_TRUE(platform::WriteProfileString(ini, "Figure Window", "PanWindowSetting", "1"));
+    const char* sides[][2] = {{"FigureWindowLeft", "40"},
+                              {"FigureWindowTop", "30"},
+                              {"FigureWindowRight", "840"},
+                              {"FigureWindowBottom", "630"}};
+    for (const auto& [key, value] : sides)
+        ASSERT_TRUE(platform::WriteProfileString(ini, "Figure Window", key, value));
+    PutFigure("A123.VY4", ThinLines(3400, 2200));
+    ArticleBuilder article;
+    line = article.AddNamedLine(kFigureLine, "A123.VY4", FigureText("THIN", "FIGURE 1"));
+    article.AddFigure(line);
+    OpenArticle(article);
+    ASSERT_EQ(Open(line), 1);
+    CFigureView_Raster* raster = Raster();
+    ASSERT_NE(raster->PanWindow(), nullptr);
+    // A fifth of the view as the window shows it, 10 pixels in from its corner.
+    const QPoint corner = raster->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(raster->PanWindow()->geometry(),
+              QRect(corner + QPoint(10, 10), QSize(raster->width() / 5, raster->height() / 5)));
+}
+
 TEST_F(FigureViewTest, ThePanWindowShowsTheNextFigureOfTheSameSize) {
     ASSERT_TRUE(platform::WriteProfileString(GetSharedIniPath(), "Figure Window", "PanWindowSetting", "1"));
     QImage ink(3400, 2200, QImage::Format_Mono);

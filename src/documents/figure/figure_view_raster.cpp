@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRubberBand>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 
 #include "documents/article/article_view.h"
@@ -137,6 +138,10 @@ void CFigureView_Raster::OnInitialUpdate() {
 }
 
 void CFigureView_Raster::paintEvent(QPaintEvent* event) {
+    if (!painted_) {
+        painted_ = true;
+        if (panPending_) QTimer::singleShot(0, this, [this] { CreatePanWindow(); });
+    }
     QPainter painter(viewport());
     if (!HasImage() || initialising_) {
         painter.fillRect(event->rect(), Qt::white);

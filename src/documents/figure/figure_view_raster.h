@@ -130,6 +130,10 @@ private:
     int percentage_ = 85;
     bool pan_ = false;
     bool panInitialised_ = false;
+    // The pan window is placed by the view's place on the screen, which a view not yet painted does
+    // not have: its creation waits for the first paint.
+    bool painted_ = false;
+    bool panPending_ = false;
     bool panSavePosition_ = true;
     QPointer<CSubClassedPanWindow> panWindow_;
     bool grab_ = false;

@@ -41,7 +41,9 @@ void CFigureView_Raster::SetEnhancement(int mode, int percentage, bool redraw) {
 }
 
 void CFigureView_Raster::CreatePanWindow() {
-    if (panWindow_) return;
+    if (panWindow_ || !pan_) return;
+    panPending_ = !painted_;
+    if (panPending_) return;
     panSavePosition_ = fs::ReadInt(fs::kPanWindow, fs::kSavePosition) != 0;
     QRect rect;
     if (panSavePosition_) rect = fs::ReadWindowRect(fs::kPanWindow, fs::kPanWindowRect);
@@ -56,6 +58,7 @@ void CFigureView_Raster::CreatePanWindow() {
 }
 
 void CFigureView_Raster::DestroyPanWindow() {
+    panPending_ = false;
     if (panWindow_) delete panWindow_.data();
 }
 
