@@ -241,6 +241,11 @@ bool CMainFrame::CreateStatusBar() {
                            ? kBoldWeight
                            : kMediumWeight;
     statusBar_->setFont(platform::MakeFont(face, height, weight));
+    connect(statusBar_, &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (!message.isEmpty()) return;
+        OnUpdateYearPane();
+        OnUpdateLastDiscPane();
+    });
 
     QList<unsigned> ids = {kPaneYear, kPaneMake, kPaneModel, kPaneCategory};
     if (CurrentProductConfiguration().vehicleListFiles) ids << kPaneStretch << kPaneLastDisc;
@@ -298,5 +303,6 @@ void CMainFrame::ShowPaneText(QLabel* pane, const QString& text) {
     pane->setMinimumWidth(std::max(kMinimumPaneWidth, pane->fontMetrics().horizontalAdvance(shown)));
     pane->setText(shown);
     pane->setEnabled(true);
-    pane->show();
+    // A message of the status bar takes the panes' place; they come back when it goes.
+    if (statusBar_->currentMessage().isEmpty()) pane->show();
 }

@@ -2,6 +2,7 @@
 // Print button prints on the PDF printer and leaves the frame usable.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTest>
@@ -65,6 +66,19 @@ TEST_F(FramePrintTest, TheSectionsListAndTheArticlePrintFromTheirDialogs) {
     // The user learns where the file went.
     EXPECT_EQ(Frame().StatusBarWidget()->currentMessage(),
               "Printed to " + QDir(print_test::PdfFolder()).filePath("Title List.pdf"));
+    // The message stands alone in the status bar, also after the panes' updates, which show the
+    // vehicle again once it has gone.
+    const auto shownPanes = [this] {
+        int shown = 0;
+        for (const QLabel* pane : Frame().StatusBarWidget()->findChildren<QLabel*>())
+            if (pane->property("paneId").isValid() && pane->isVisible()) ++shown;
+        return shown;
+    };
+    Settle();
+    EXPECT_EQ(shownPanes(), 0);
+    Frame().StatusBarWidget()->clearMessage();
+    Settle();
+    EXPECT_GT(shownPanes(), 0);
 
     ClickRow(sections->TitleList(), 0);
     CArticleView* article = WaitForScreen<CArticleView>();
