@@ -1,6 +1,7 @@
 #include "shared/scaling_dialog.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QScreen>
 #include <QVariant>
 #include <algorithm>
@@ -18,6 +19,9 @@ constexpr const char* kFieldHeightProperty = "fieldHeight";
 constexpr int kLargeFontsResolution = 4;  // 1280 x 1024 needs the large-font parent size too
 constexpr QSize kMinimumParent(640, 452);
 constexpr QSize kMinimumParentLargeFonts(800, 600);
+// The text whose width at the template font, times the horizontal factor, the scaled font keeps to.
+constexpr QLatin1String kStretchSample(
+    "The quick brown fox jumps over the lazy dog 0123456789 ABCDEFGHIJKLM");
 
 // Rectangles as edges; right and bottom are exclusive, as the layout properties hold them.
 struct Edges {
@@ -178,11 +182,27 @@ void CScalingDialog::RemoveAllLayoutProps() {
 }
 
 QFont CScalingDialog::CreateScaledFont() const {
-    QFont scaled = TemplatePixelFont(templateFont_);
+    const QFont base = TemplatePixelFont(templateFont_);
+    QFont scaled = base;
     // A character height, as a negative font request gives it.
     const int pixels = scaled.pixelSize();
     const int height = scaler_ ? -scaler_->ScaleFontHeight(-pixels) : pixels;
     scaled.setPixelSize(std::max(1, height));
+    // The height follows the vertical factor, and glyph widths do not grow in step with the pixel size:
+    // where a text would come out wider than the horizontal factor lets its box grow, the glyphs narrow,
+    // so that every text keeps the room its template box gives it.
+    if (scaler_ && scaler_->xScale() > 0.0f) {
+        const qreal room = QFontMetricsF(base).horizontalAdvance(kStretchSample) * scaler_->xScale();
+        const qreal width = QFontMetricsF(scaled).horizontalAdvance(kStretchSample);
+        if (width > room) {
+            // Hinted widths do not follow the stretch exactly: narrower by a step until the sample fits.
+            int stretch = std::max(int(QFont::UltraCondensed), static_cast<int>(100.0 * room / width));
+            scaled.setStretch(stretch);
+            while (stretch > QFont::UltraCondensed &&
+                   QFontMetricsF(scaled).horizontalAdvance(kStretchSample) > room)
+                scaled.setStretch(--stretch);
+        }
+    }
     return scaled;
 }
 

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "dialog_layout.h"
 #include "documents/figure/fig_settings_dlg.h"
 #include "figure_window_fixture.h"
 
@@ -120,3 +121,11 @@ TEST_F(FigSettingsTest, ThePreviewShowsInTheViewAndCancelRestoresTheStoredEnhanc
 }
 
 }  // namespace
+
+// Every text of the settings fits its control and every control its frame on the usual screens
+// (on 1280 x 1024 the three "Use Last Button Setting" buttons once lost their last letters).
+TEST_F(FigSettingsTest, ItsTextsFitTheirControlsOnEveryScreen) {
+    const QStringList faults =
+        dialog_layout::FaultsOnScreens([](QWidget* frame) { return new CFigSettings(frame); });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}

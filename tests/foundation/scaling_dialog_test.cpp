@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <memory>
@@ -99,6 +100,21 @@ TEST_F(ScalingDialogTest, ShrinksInFivePercentStepsToFit) {
     }
     // The factors shrunk for the dialog do not outlive it.
     EXPECT_FLOAT_EQ(scaler->xScale(), 1.6f);
+}
+
+// The font's height follows the vertical factor and glyph widths do not grow in step with the pixel
+// size; a text that fills its template box still fits the box as scaled, on each usual screen.
+TEST_F(ScalingDialogTest, ATextThatFillsItsTemplateBoxFitsItAsScaled) {
+    const QString text = QStringLiteral("Use Last Button Setting");
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)}) {
+        Screen(screen.width(), screen.height(), true);
+        TestDialog dialog(scaler.get(), parent.get());
+        dialog.label->setText(text);
+        dialog.label->setGeometry(10, 350, QFontMetrics(dialog.font()).horizontalAdvance(text), 20);
+        dialog.InitDialog();
+        EXPECT_LE(QFontMetrics(dialog.label->font()).horizontalAdvance(text), dialog.label->width())
+            << screen.width();
+    }
 }
 
 TEST_F(ScalingDialogTest, ADialogTouchingTheEdgeStillShrinks) {
