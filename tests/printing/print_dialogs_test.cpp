@@ -7,10 +7,14 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "dialog_layout.h"
 #include "documents/print/article_print_dlg.h"
 #include "documents/print/article_print_request.h"
+#include "documents/print/load_legal_paper_dlg.h"
+#include "documents/print/load_letter_paper_dlg.h"
 #include "documents/print/print_dim_dlg.h"
 #include "documents/print/printer_prefs_dlg.h"
+#include "documents/print/printing_dlg.h"
 #include "documents/print/screen_print_dlg.h"
 #include "print_test_fixture.h"
 #include "shared/controls.h"
@@ -216,3 +220,54 @@ TEST_F(PrintDialogsTest, DimensionChartsGetBoxesAndTheCompleteVehicleBoxDrivesBo
 }
 
 }  // namespace
+
+// The print boxes that need no article, on the usual screens: every text fits its control, and no
+// control lies over another or half on a frame (the preferences' "No" buttons once reached under
+// OK, Cancel and Help).
+TEST(PrintDialogLayout, NoTextIsCutAndNoControlOverlapsAnother) {
+    const struct {
+        const char* name;
+        std::function<QDialog*(QWidget*)> make;
+    } dialogs[] = {
+        {"printer preferences", [](QWidget* frame) { return new CPrinterPrefsDlg(frame); }},
+        {"printing", [](QWidget* frame) { return new CPrintingDlg(frame); }},
+        {"legal paper", [](QWidget* frame) { return new CLoadLegalPaperDlg(frame); }},
+        {"letter paper", [](QWidget* frame) { return new CLoadLetterPaperDlg(frame); }},
+    };
+    for (const auto& dialog : dialogs) {
+        const QStringList faults = dialog_layout::FaultsOnScreens(dialog.make);
+        EXPECT_TRUE(faults.isEmpty()) << dialog.name << ":\n" << faults.join('\n').toStdString();
+    }
+}
+
+TEST_F(PrintDialogsTest, TheArticleAndScreenPrintBoxesCutNoText) {
+    ArticleBuilder article;
+    article.AddHeading(article.AddLine("  A heading of an article printed in part", kHeadingLine));
+    article.AddLines(30);
+    PutPlain("ART0", article);
+    SetTitles({"Plain"});
+    Open(0, "Plain");
+    for (const auto& make : std::initializer_list<std::function<QDialog*(QWidget*)>>{
+             [this](QWidget* frame) { return new CArticlePrintDlg(view.get(), frame); },
+             [this](QWidget* frame) { return new CScreenPrintDlg(view.get(), frame); }}) {
+        const QStringList faults = dialog_layout::FaultsOnScreens(make);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    }
+}
+
+// The screen Print box of a list or page screen shows no figure controls and leaves no room for them:
+// below its buttons lies the margin above its printer box.
+TEST_F(PrintDialogsTest, TheScreenPrintBoxOfAListEndsBelowItsButtons) {
+    for (const QSize size : dialog_layout::kScreenSizes) {
+        dialog_layout::ScreenOfSize screen(size);
+        QWidget list(screen.frame());
+        CScreenPrintDlg dialog(&list, screen.frame());
+        ASSERT_TRUE(dialog.isVisible());
+        auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printerBox"));
+        auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("cancelButton"));
+        ASSERT_TRUE(printers && cancel);
+        EXPECT_EQ(dialog.height() - cancel->geometry().bottom() - 1, printers->y()) << size.width();
+        const QStringList faults = dialog_layout::Faults(dialog);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    }
+}

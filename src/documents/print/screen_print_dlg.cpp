@@ -63,6 +63,9 @@ bool CScreenPrintDlg::OnInitDialog() {
     ui_->entireFigure->setChecked(true);
     ui_->screenOnly->setChecked(false);
     (figure ? ui_->figurePrintButton : ui_->printButton)->setDefault(true);
+    // Without the figure controls the box ends below its buttons, with the margin it has above the
+    // printer box, instead of keeping the figure frame's room empty.
+    if (!figure) setFixedSize(width(), ui_->cancelButton->geometry().bottom() + 1 + ui_->printerBox->y());
     CenterOverParent();
     return result;
 }
