@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QTest>
 
+#include "dialog_layout.h"
 #include "documents/annotation/annotate_line_dlg.h"
+#include "documents/annotation/annotation_dlg.h"
 #include "notes_fixture.h"
 #include "platform/dos_path.h"
 
@@ -200,6 +202,22 @@ TEST_F(NotesViewTest, NotesOnTheNoticeLinesShowTheirIcons) {
     view->GoToLine(30, false);
     ASSERT_TRUE(view->IsLineShown(30));
     EXPECT_GT(darkInIconColumn(30), 10);
+}
+
+// Neither the line picker nor the note box cuts a text or lays a control over another on the usual
+// screens.
+TEST_F(NotesViewTest, TheLinePickerAndTheNoteBoxCutNoText) {
+    OpenArticle();
+    for (const QSize size : dialog_layout::kScreenSizes) {
+        dialog_layout::ScreenOfSize screen(size);
+        CAnnotateLineDlg picker(view.get(), QRect(QPoint(0, 0), size), screen.frame());
+        picker.show();
+        const QStringList faults = dialog_layout::Faults(picker);
+        EXPECT_TRUE(faults.isEmpty()) << size.width() << ":\n" << faults.join('\n').toStdString();
+    }
+    const QStringList faults =
+        dialog_layout::FaultsOnScreens([](QWidget* frame) { return new CAnnotationDlg(frame); });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
 }  // namespace
