@@ -27,7 +27,8 @@ SetupProgressDlg::SetupProgressDlg(Kind kind, QWidget* frame)
     if (kind == Kind::Delete) {
         setWindowTitle(QStringLiteral("Delete Files"));
         ui_->fromLabel->setText(QStringLiteral("Deleting File:"));
-        ui_->fromLabel->adjustSize();
+        // As wide as its text, as high as the file name beside it, so that the two share a line.
+        ui_->fromLabel->resize(ui_->fromLabel->sizeHint().width(), ui_->sourceText->height());
         ui_->sourceText->setProperty("controlId", kDeleteFileText);
         const int left = ui_->fromLabel->geometry().right() + 6;
         ui_->sourceText->setGeometry(left, ui_->sourceText->y(), width() - left - kRightMargin,

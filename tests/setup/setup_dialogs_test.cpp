@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <QLabel>
+#include "dialog_layout.h"
 #include "platform/file_system.h"
 
 #include "platform/messages.h"
@@ -13,6 +14,7 @@
 #include "setup/setup_about_dlg.h"
 #include "setup/setup_app.h"
 #include "setup/setup_options_dlg.h"
+#include "setup/setup_progress_dlg.h"
 #include "setup/workstation_setup_dlg.h"
 #include "setup_fixture.h"
 #include "shared/app_paths.h"
@@ -128,3 +130,29 @@ TEST_F(SetupDialogsTest, CancellingTheInteractiveStartLeavesReturnZero) {
 }
 
 }  // namespace
+
+// The setup's boxes cut no text and lay no control over another; the delete box's "Deleting File:"
+// stands on the line of the file name beside it, as "From:" does in the copy box.
+TEST(SetupDialogLayout, NoTextIsCutAndLabelsShareTheLineOfTheirText) {
+    ApplyDialogStyle();
+    QWidget frame;
+    frame.resize(640, 480);
+    CSetupCopyProgressDlg copy(&frame);
+    CDeleteProgressDlg remove(&frame);
+    CSetupOptionsDlg options(true, &frame);
+    CSetupAboutDlg about(QIcon(), &frame);
+    CWorkstationSetupDlg workstation("C:\\WS", "C:\\HOST", &frame);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&copy, &remove, &options, &about, &workstation}) {
+        dialog->show();
+        const QStringList faults = dialog_layout::Faults(*dialog);
+        EXPECT_TRUE(faults.isEmpty()) << dialog->windowTitle().toStdString() << ":\n"
+                                      << faults.join('\n').toStdString();
+    }
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&copy, &remove}) {
+        const auto* label = dialog->findChild<QLabel*>(QStringLiteral("fromLabel"));
+        const auto* text = dialog->findChild<QLabel*>(QStringLiteral("sourceText"));
+        ASSERT_TRUE(label && text);
+        EXPECT_EQ(label->y(), text->y()) << label->text().toStdString();
+        EXPECT_EQ(label->height(), text->height()) << label->text().toStdString();
+    }
+}
