@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -19,6 +20,8 @@ const QString kTopicRoot = QStringLiteral(":/zov/help/");
 const QString kTopicSuffix = QStringLiteral(".md");
 constexpr int kWindowWidth = 600;
 constexpr int kWindowHeight = 640;
+// The most that a window manager's frame adds around the window: its title bar and borders.
+constexpr QSize kFrameAllowance(16, 48);
 
 // Topic names are plain file stems: nothing from outside can name a path.
 bool IsTopicName(const QString& topic) {
@@ -66,7 +69,12 @@ HelpWindow::HelpWindow(QWidget* parent)
     connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    resize(kWindowWidth, kWindowHeight);
+    // On a small screen (800 x 600) the window keeps within it, frame and all.
+    QSize size(kWindowWidth, kWindowHeight);
+    if (const QScreen* shown = screen())
+        size =
+            size.boundedTo(shown->availableGeometry().size() - kFrameAllowance).expandedTo(minimumSizeHint());
+    resize(size);
 }
 
 bool HelpWindow::HasTopic(const QString& topic) {

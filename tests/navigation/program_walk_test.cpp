@@ -52,8 +52,10 @@ protected:
                     {QStringLiteral("--home"), home_, home_ + "/discs/DISC1", home_ + "/discs/DISC2"}));
         QProcessEnvironment home;
         home.insert(QStringLiteral("ZOV_HOME"), home_);
-        display_.Start(QStringLiteral("1280x1024x24"), kStartMs, home);
+        display_.Start(Screen(), kStartMs, home);
     }
+
+    virtual QString Screen() const { return QStringLiteral("1280x1024x24"); }
 
     void TearDown() override {
         if (zov_) x_display::Stop(*zov_);
@@ -114,6 +116,31 @@ protected:
         }
     }
 
+    // The first visible window of that title, waited for; empty when none came.
+    QString Window(const QString& title) const {
+        const QStringList search = {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                    QStringLiteral("--name"), u'^' + title + u'$'};
+        QString window;
+        QDeadlineTimer shown(kStartMs);
+        while ((window = display_.Xdotool(search).section(u'\n', 0, 0)).isEmpty() && !shown.hasExpired())
+            QThread::msleep(kPollMs);
+        return window;
+    }
+
+    // Starts the program and waits for its front screen, activated.
+    void StartProgram() {
+        zov_ = std::make_unique<QProcess>();
+        zov_->setProcessEnvironment(display_.env());
+        zov_->setWorkingDirectory(home_ + QStringLiteral("/c/ZOV"));
+        zov_->setProcessChannelMode(QProcess::ForwardedChannels);
+        zov_->start(home_ + QStringLiteral("/c/ZOV/ZOV.EXE"), {});
+        ASSERT_TRUE(zov_->waitForStarted());
+        const QString window = Window(kTitle);
+        ASSERT_FALSE(window.isEmpty()) << "no main window";
+        display_.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+        ASSERT_TRUE(WaitForChange(QImage(), &screen_));
+    }
+
     bool FileHolds(const QString& relative, const QString& text) const {
         return QString::fromLatin1(testing_support::ReadFile(home_ + u'/' + relative)).contains(text);
     }
@@ -136,22 +163,8 @@ protected:
 };
 
 TEST_F(ProgramWalkTest, ByKeyboardToAnArticleAndBackThenExit) {
-    zov_ = std::make_unique<QProcess>();
-    zov_->setProcessEnvironment(display_.env());
-    zov_->setWorkingDirectory(home_ + QStringLiteral("/c/ZOV"));
-    zov_->setProcessChannelMode(QProcess::ForwardedChannels);
-    zov_->start(home_ + QStringLiteral("/c/ZOV/ZOV.EXE"), {});
-    ASSERT_TRUE(zov_->waitForStarted());
-
-    const QStringList search = {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                QStringLiteral("--name"), u'^' + kTitle + u'$'};
-    QString window;
-    QDeadlineTimer started(kStartMs);
-    while ((window = display_.Xdotool(search).section(u'\n', 0, 0)).isEmpty() && !started.hasExpired())
-        QThread::msleep(kPollMs);
-    ASSERT_FALSE(window.isEmpty()) << "no main window";
-    display_.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-    ASSERT_TRUE(WaitForChange(QImage(), &screen_));
+    StartProgram();
+    if (HasFatalFailure()) return;
     const QImage front = screen_;
 
     Step("View, Vehicle", {{"alt+v"}, {"v"}});
@@ -180,6 +193,47 @@ TEST_F(ProgramWalkTest, ByKeyboardToAnArticleAndBackThenExit) {
     EXPECT_EQ(zov_->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(zov_->exitCode(), 0);
     EXPECT_TRUE(ProgramsLeft().isEmpty()) << ProgramsLeft().join(u',').toStdString();
+}
+
+// On an 800 x 600 screen the help window fits the screen, its frame and all.
+class SmallScreenWalkTest : public ProgramWalkTest {
+protected:
+    QString Screen() const override { return QStringLiteral("800x600x24"); }
+};
+
+TEST_F(SmallScreenWalkTest, TheHelpWindowFitsTheScreen) {
+    StartProgram();
+    if (HasFatalFailure()) return;
+    display_.Xdotool({QStringLiteral("key"), QStringLiteral("F1")});
+    const QString help = Window(kTitle + QStringLiteral(" Help"));
+    ASSERT_FALSE(help.isEmpty()) << "no help window";
+    // The window's size and the frame's extents around it (left, right, top, bottom).
+    QSize client;
+    QList<int> frame;
+    QDeadlineTimer framed(kStepMs);
+    do {
+        QThread::msleep(kPollMs);
+        const QString shell =
+            display_.Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), help});
+        auto value = [&shell](const char* key) {
+            return shell.section(QString::fromLatin1(key) + u'=', 1).section(u'\n', 0, 0).toInt();
+        };
+        client = QSize(value("WIDTH"), value("HEIGHT"));
+        frame.clear();
+        const QString extents =
+            display_.Xprop({QStringLiteral("-id"), help, QStringLiteral("_NET_FRAME_EXTENTS")})
+                .section(u'=', 1);
+        for (const QString& part : extents.split(u',')) {
+            bool ok = false;
+            const int extent = part.trimmed().toInt(&ok);
+            if (ok) frame << extent;
+        }
+    } while (frame.size() != 4 && !framed.hasExpired());
+    ASSERT_EQ(frame.size(), 4) << "the window manager gave no frame";
+    const QSize outer = client + QSize(frame[0] + frame[1], frame[2] + frame[3]);
+    EXPECT_LE(outer.width(), 800);
+    EXPECT_LE(outer.height(), 600);
+    x_display::Stop(*zov_);
 }
 
 }  // namespace
