@@ -6,13 +6,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "dialog_layout.h"
 #include "lookup_screen_fixture.h"
 #include "platform/ini_file.h"
+#include "screens/prom/engine_selection_dlg.h"
+#include "screens/prom/external_id_dlg.h"
 #include "screens/prom/prom_dlg3.h"
 #include "screens/prom/prom_information.h"
 #include "screens/prom/prom_selection_dlg.h"
 #include "screens/prom/prom_supercession_dlg.h"
 #include "screens/prom/prom_year_files.h"
+#include "screens/prom/scan_tool_id_dlg.h"
 #include "screens/prom/tsb_lookup.h"
 #include "shared/app_paths.h"
 #include "shared/controls.h"
@@ -254,6 +258,29 @@ TEST_F(PromScreensTest, SupersessionListOfAPromWithoutSuccessorHasOneLine) {
     dialog.accept();
     EXPECT_EQ(dialog.RecordNumber(), 3u);
     EXPECT_EQ(dialog.YearRef(), k1995Ref);
+}
+
+// The PROM screens and boxes of a vehicle, on the usual screens: every text fits its control, no
+// control lies over another or half on a frame.
+TEST_F(PromScreensTest, ScreensAndBoxesCutNoText) {
+    const PromQuery query{
+        QStringLiteral("1995"), QStringLiteral("HARLAN"), QStringLiteral("TELLUS 2.0L SEDAN"), {}};
+    ::PromNumbers candidates;
+    const struct {
+        const char* name;
+        std::function<QDialog*(QWidget*)> make;
+    } dialogs[] = {
+        {"selection", [](QWidget* frame) { return new CPromSelectionDlg(frame->rect(), frame); }},
+        {"information", [](QWidget* frame) { return new CPromDlg3(frame->rect(), 2, k1995Ref, frame); }},
+        {"supersessions", [](QWidget* frame) { return new CPromSupercessionDlg(3, k1995Ref, frame); }},
+        {"engine", [&](QWidget* frame) { return new CEngineSelectionDlg(query, candidates, frame); }},
+        {"external ID", [&](QWidget* frame) { return new CExternalIdDlg(query, candidates, frame); }},
+        {"scan tool ID", [&](QWidget* frame) { return new CScanToolIdDlg(query, candidates, frame); }},
+    };
+    for (const auto& dialog : dialogs) {
+        const QStringList faults = dialog_layout::FaultsOnScreens(dialog.make);
+        EXPECT_TRUE(faults.isEmpty()) << dialog.name << ":\n" << faults.join('\n').toStdString();
+    }
 }
 
 }  // namespace
