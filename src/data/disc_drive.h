@@ -88,7 +88,6 @@ public:
     int DataPathCount() const { return static_cast<int>(dataPaths_.size()); }
     // Replaces the data paths (the Data Paths dialog writes the INI itself).
     void SetDataPaths(const QStringList& paths) { dataPaths_ = paths.mid(0, kMaxDataPaths); }
-    const CDiscLabel& Label() const { return label_; }
     const QString& PromptText() const { return promptText_; }
 
     bool allowEject = true;

@@ -26,9 +26,6 @@ public:
     CNewSoftwareDlg(CDiscMediator& mediator, const QString& productText, const QString& newVersion);
     ~CNewSoftwareDlg() override;
 
-    QString CurrentVersion() const { return currentVersion_; }
-    QString ProductText() const { return productText_; }
-
 protected:
     bool OnInitDialog() override;
 

@@ -22,7 +22,6 @@ public:
     bool IsValid() const { return valid_; }
     bool IsPathChangeAllowed() const { return pathChangesAllowed_; }
     QString WorkstationIniPath() const { return workstationIniPath_; }
-    QString SectionName() const { return sectionName_; }
 
     // [DataPaths] Path_n.
     bool GetDataPath(int n, QString& value) const;

@@ -29,7 +29,6 @@ public:
     bool skip(qsizetype count) { return count >= 0 && count <= remaining() ? (pos_ += count, true) : fail(); }
 
     uint8_t u8() { return has(1) ? byteAt(pos_++) : 0; }
-    int8_t s8() { return static_cast<int8_t>(u8()); }
     uint16_t u16le() { return static_cast<uint16_t>(take(2, false)); }
     uint16_t u16be() { return static_cast<uint16_t>(take(2, true)); }
     int16_t s16le() { return static_cast<int16_t>(u16le()); }

@@ -57,7 +57,6 @@ public:
 
     // errno of the last failure.
     int lastError() const { return lastError_; }
-    int descriptor() const { return fd_; }
 
 private:
     bool takeShareLocks(unsigned flags);

@@ -48,7 +48,6 @@ public:
     // Ends the procedure; incomplete says that it did not finish. Nothing is kept of an incomplete
     // procedure beyond what it has written.
     void Close(bool incomplete);
-    bool isClosed() const { return closed_; }
     bool closedIncomplete() const { return closedIncomplete_; }
 
 private:

@@ -49,7 +49,6 @@ public:
 
     int Init(QWidget* owner);
     void SetLineFactory(LineFactory factory) { lineFactory_ = std::move(factory); }
-    void SetSetupHook(SetupHook hook) { setupHook_ = std::move(hook); }
     void SetFileHook(FileHook hook) { fileHook_ = std::move(hook); }
     // Where the stored port comes from (default: [Scantool] COMPort of the shared INI).
     void SetStoredPortSource(std::function<int()> source) { storedPort_ = std::move(source); }
@@ -69,7 +68,6 @@ public:
     bool SupportsRealTime() const { return table_.ScanToolSupportsRealTime(); }
     bool NeedsResync() const { return resync_; }
     int GetFirstValidFrame() const { return firstValid_; }
-    scantool::ScanToolDriverTable& Driver() { return table_; }
     QWidget* Owner() const { return owner_; }
 
     // Lists from the tool.

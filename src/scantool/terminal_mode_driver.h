@@ -54,8 +54,6 @@ public:
     bool supportsRealTime() const override { return TermSupportsRealTime(); }
 
     TerminalSession& session() { return session_; }
-    int chosenCount() const { return chosenCount_; }
-    const std::vector<SensorScreenItem>& sensorItems() const { return items_; }
 
     // The snapshot header line: title, number, header text and VIN text. 0 or 103.
     static int ParseSnapshotHeaderLine(QByteArrayView line, ScanToolSnapshot& snapshot);

@@ -93,7 +93,6 @@ void CMainFrame::OnExit() {
 }
 
 void CMainFrame::Stop() {
-    exitPosted_ = true;
     platform::PostCommand(this, kCommandAppExit);
 }
 

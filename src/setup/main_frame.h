@@ -43,7 +43,6 @@ public:
     void OnExit();
 
     bool incomplete() const { return incomplete_; }
-    bool exitPosted() const { return exitPosted_; }
     const SetupSession& session() const { return session_; }
     QString packageListPath() const { return packageListPath_; }
 
@@ -105,7 +104,6 @@ private:
     std::unique_ptr<platform::Installation> installation_;
     SetupSession session_;
     bool incomplete_ = false;
-    bool exitPosted_ = false;
 };
 
 }  // namespace setup

@@ -84,7 +84,6 @@ public:
         SetFloatingDialog(dialog);
     }
     QWidget* CurrentScreen() const { return currentScreen_; }
-    QWidget* PreviousScreen() const { return previousScreen_; }
     QWidget* SavedScreen() const { return savedScreen_; }
     QWidget* FloatingDialog() const { return floatingDialog_; }
     void SetSavedScreen(QWidget* screen) { savedScreen_ = screen; }
@@ -97,10 +96,8 @@ public:
     // The list index of the title being opened (-1 none); it counts as viewed once its article loaded.
     void SetPendingTitleIndex(int16_t index) override { pendingTitle_ = index; }
     void AddPendingTitleToViewed() override;
-    int16_t PendingTitleIndex() const { return pendingTitle_; }
     void SetTitleListSelection(int16_t index) override;
     void SetRecordNextArticle(bool record) override { recordNextArticle_ = record; }
-    bool RecordNextArticle() const { return recordNextArticle_; }
     platform::ResourceLibrary* LoadResolutionDll(int type) override;
 
     // The article screen: 1 built, 2 the article's disc was refused, 0 it failed (reported).
@@ -124,7 +121,6 @@ public:
     void SetToolbarLayout(int number);
     void ApplyToolbarLayout(shell::ToolbarLayout layout);
     void StretchToolbarGap();
-    shell::ToolbarLayout CurrentLayout() const { return layout_; }
     void AddHiddenButton(int command) { hidden_.Add(command); }
     bool IsButtonHidden(int command) const { return hidden_.Contains(command); }
     void RemoveHiddenButton(int command) { hidden_.Remove(command); }
@@ -137,9 +133,7 @@ public:
     void SetPreviousScreenCommand(unsigned command) override { repostCommand_ = command; }
 
     bool IsExiting() const { return exiting_; }
-    bool AskBeforeExit() const { return askBeforeExit_; }
     bool IsWindowDestroyed() const { return windowDestroyed_; }
-    bool ScantoolEnabled() const { return scantoolEnabled_; }
     bool UsesFrontScreenBitmap() const { return useFrontScreenBitmap_ && !frontScreen_.isNull(); }
     QString FrontScreenTitle() const { return frontScreenTitle_; }
     QColor FrontScreenColour() const { return frontScreenColour_; }

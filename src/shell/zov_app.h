@@ -64,7 +64,6 @@ public:
 
     // The help context of the next help request; 0 none.
     void SetHelpContext(uint32_t context) { helpContext_ = context; }
-    uint32_t HelpContext() const { return helpContext_; }
     // Help opens the help window on the context's topic; Help Index on the contents page.
     void OnHelp();
     void OnHelpIndex();
@@ -85,7 +84,6 @@ public:
     // [Memory] FreeMemory and FreeMemoryPages of the Windows directory's ZOV.INI.
     bool FreeMemoryFlag() const { return freeMemory_; }
     int FreeMemoryPages() const { return freeMemoryPages_; }
-    bool HelpJumpFlag() const { return helpJump_; }
     // The front-screen picture drawn beside the start-up from that library (once), or a null image.
     QImage TakeFrontScreenPicture(const platform::ResourceLibrary* library);
 

@@ -102,7 +102,6 @@ public:
     const std::vector<uint16_t>& FigureLines() const { return figureLines_; }
     const std::vector<uint16_t>& TableLines() const { return tableLines_; }
     bool IsHeadingListMeaningful() const { return headingListMeaningful_; }
-    void SetHeadingListMeaningful(bool meaningful) { headingListMeaningful_ = meaningful; }
     CBtrieveFile* ArticleFile() const { return articleFile_.get(); }
     bool MakerNotice() const { return makerNotice_; }
     uint16_t OpenState() const { return openState_; }

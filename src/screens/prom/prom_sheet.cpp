@@ -68,7 +68,6 @@ public:
         painter_.setFont(font);
         painter_.drawText(QPoint(centre - QFontMetrics(font).horizontalAdvance(text) / 2, y), text);
     }
-    int Dpi() const { return dpi_; }
 
 private:
     QPainter& painter_;

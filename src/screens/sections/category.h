@@ -44,7 +44,6 @@ public:
 
     void ScaleToScreen(const QRect& fitRect) override;
 
-    int ResolutionClass() const { return resolutionClass_; }
     int TopTenIndex() const { return topTenIndex_; }
     QPushButton* CategoryButton(int index) const;
 
