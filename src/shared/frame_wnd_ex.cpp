@@ -1,6 +1,7 @@
 #include "shared/frame_wnd_ex.h"
 
 #include <QStatusBar>
+#include <utility>
 
 #include "platform/string_table.h"
 #include "shared/tool_bar_ex.h"
@@ -16,18 +17,18 @@ bool CFrameWndEx::OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam,
 }
 
 unsigned CFrameWndEx::OnSetMessageString(unsigned id, const QString& text) {
-    const QString shown = id != 0 ? CommandPrompt(CommandString(id)) : text;
-    // statusBar() would make one; a frame without a status bar has nowhere to show the prompt.
-    if (auto* bar = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (shown.isEmpty()) {
-            bar->clearMessage();
-        } else {
-            bar->showMessage(shown);
+    if (ShowsPrompts()) {
+        const QString shown = id != 0 ? CommandPrompt(CommandString(id)) : text;
+        // statusBar() would make one; a frame without a status bar has nowhere to show the prompt.
+        if (auto* bar = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (shown.isEmpty()) {
+                bar->clearMessage();
+            } else {
+                bar->showMessage(shown);
+            }
         }
     }
-    const unsigned previous = lastMessageId_;
-    lastMessageId_ = id;
-    return previous;
+    return std::exchange(lastMessageId_, id);
 }
 
 QString CFrameWndEx::CommandString(unsigned id) const {

@@ -1,6 +1,7 @@
 // The frame base of the programs' main windows: a QMainWindow that takes WM_SETMESSAGESTRING and
 // shows a command's prompt (the part of its string before the last newline) in its status bar.
-// A frame without a status bar shows nothing. Subclasses may keep the prompt to themselves.
+// A frame without a status bar shows nothing; one whose status bar holds something else keeps the
+// prompt to itself (ShowsPrompts). Either way the identifier is remembered.
 #pragma once
 
 #include <QMainWindow>
@@ -18,10 +19,10 @@ public:
     bool OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam, intptr_t* result) override;
 
     // Shows the prompt of a command string (id not 0) or the text; returns the previous identifier.
-    virtual unsigned OnSetMessageString(unsigned id, const QString& text);
-    unsigned lastMessageId() const { return lastMessageId_; }
+    unsigned OnSetMessageString(unsigned id, const QString& text);
 
 protected:
+    virtual bool ShowsPrompts() const { return true; }
     // The string of a command: the program's string table.
     virtual QString CommandString(unsigned id) const;
 

@@ -186,12 +186,6 @@ void CMainFrame::ShowOwnedPopups(bool show) {
     if (floatingDialog_ && floatingDialog_->isWindow()) floatingDialog_->setVisible(show);
 }
 
-unsigned CMainFrame::OnSetMessageString(unsigned id, const QString&) {
-    const unsigned previous = lastMessageId_;
-    lastMessageId_ = id;
-    return previous;
-}
-
 bool CMainFrame::OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam, intptr_t* result) {
     *result = 0;
     if (message == platform::WM_COMMAND) {

@@ -198,7 +198,7 @@ public:
     // MessageTarget.
     bool OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam, intptr_t* result) override;
     // The prompt of a command is not shown: the status bar holds the vehicle.
-    unsigned OnSetMessageString(unsigned id, const QString& text) override;
+    bool ShowsPrompts() const override { return false; }
 
     // The front screen's painting and the client area's size change (called by the front view).
     void OnPaint(QPainter& painter, const QRect& area);
@@ -401,7 +401,6 @@ private:
     bool toolbarEnabled_ = true;
     // The default printer is looked up, with its report, at the first idle update of the run.
     mutable bool printerChecked_ = false;
-    unsigned lastMessageId_ = 0;
 
     unsigned repostCommand_;
     bool created_ = false;

@@ -30,6 +30,12 @@ TEST_F(FrameTest, StatusPanesShowTheVehicleAndSkipPseudoNames) {
     EXPECT_EQ(frame.PaneText(kPaneModel), QStringLiteral(" Brakes "));
     EXPECT_TRUE(frame.PaneText(kPaneCategory).isEmpty());
     EXPECT_EQ(frame.StatusBarWidget()->findChildren<QLabel*>().size(), 4);
+    // A command's prompt does not cover the vehicle; only its identifier is kept.
+    using platform::WM_SETMESSAGESTRING;
+    EXPECT_EQ(platform::SendMessage(&frame, WM_SETMESSAGESTRING, kCmdPreviousScreen), 0);
+    EXPECT_EQ(platform::SendMessage(&frame, WM_SETMESSAGESTRING, kCmdHome), kCmdPreviousScreen);
+    EXPECT_TRUE(frame.StatusBarWidget()->currentMessage().isEmpty());
+    EXPECT_EQ(frame.PaneText(kPaneYear), QStringLiteral(" Merak "));
 }
 
 TEST_F(FrameTest, ListFileInstallationHasSixPanes) {

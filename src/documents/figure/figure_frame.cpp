@@ -247,10 +247,6 @@ QString CFigureFrame::PaneText(int pane) const {
     return panes_[size_t(pane)]->text();
 }
 
-unsigned CFigureFrame::OnSetMessageString(unsigned id, const QString& /*text*/) {
-    return std::exchange(lastMessageId_, id);
-}
-
 void CFigureFrame::SetFigureError(uint16_t number, uint16_t source, const QString& message) {
     errorNumber_ = number;
     errorSource_ = source;

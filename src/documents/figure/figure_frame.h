@@ -78,7 +78,7 @@ public:
 
     bool OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam, intptr_t* result) override;
     // Only the identifier is kept: the status bar holds the vehicle.
-    unsigned OnSetMessageString(unsigned id, const QString& text) override;
+    bool ShowsPrompts() const override { return false; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -105,7 +105,6 @@ private:
     bool savePosition_ = true;
     bool reporting_ = false;
     bool positionSaved_ = false;
-    unsigned lastMessageId_ = 0;
     uint16_t errorNumber_ = 0;
     uint16_t errorSource_ = 0;
     QString errorMessage_;
