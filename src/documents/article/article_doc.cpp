@@ -48,13 +48,7 @@ CArticleDoc::~CArticleDoc() = default;
 std::optional<ArticleFileChoice> CArticleDoc::LocateArticle(const QString& articleName) {
     openState_ = kArticleNotOpen;
     closedForLink_ = false;
-    ResetCache(0);
-    articleFile_.reset();
-    annotations_.reset();
-    pages_.Clear();
-    headingLines_.clear();
-    figureLines_.clear();
-    tableLines_.clear();
+    ReleaseArticleFile();
     articleName_ = articleName;
 
     const QChar letter = ArticleDiscLetter(articleName, g_nDataSetMask, g_nVehicleDataSets);
@@ -103,15 +97,19 @@ bool CArticleDoc::OnOpenDocument(const QString& articleName) {
     return true;
 }
 
-void CArticleDoc::DeleteContents() {
+void CArticleDoc::ReleaseArticleFile() {
+    ResetCache(0);
     articleFile_.reset();
     annotations_.reset();
     pages_.Clear();
     headingLines_.clear();
     figureLines_.clear();
     tableLines_.clear();
+}
+
+void CArticleDoc::DeleteContents() {
+    ReleaseArticleFile();
     headingListMeaningful_ = false;
-    ResetCache(0);
     basePath_.clear();
     articleName_.clear();
     workingCopy_.clear();

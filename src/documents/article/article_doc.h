@@ -132,6 +132,8 @@ private:
     // The first part of an open: the state is cleared, the disc checked and the file found. None
     // when that fails (reported).
     std::optional<ArticleFileChoice> LocateArticle(const QString& articleName);
+    // The file and what was read of it: the notes, the page index, the line lists and the cache.
+    void ReleaseArticleFile();
     bool PrepareWorkingCopy(const QString& articlePath, bool compressed, QString* workingCopy);
     bool ReadLineBound(uint8_t key, StoredPosition* position);
     bool WalkPages(StoredPosition first, StoredPosition last);
