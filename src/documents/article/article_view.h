@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -194,6 +195,11 @@ private:
                          const QString& extra, bool screenOnly);
     void PrintRangeContent(PrintJobFrame& job, uint16_t range, uint16_t content, StoredPosition start,
                            StoredPosition end, bool tablesOnPages);
+    // An article job on a printer (the default one when device is empty) with legal or letter paper
+    // loaded: the job, its raster library, the page and the print lines are set up around print, which
+    // is also told whether tables go on pages of their own.
+    void RunArticlePrintJob(const QString& device, const QString& driver, const QString& port, bool legal,
+                            const std::function<void(PrintJobFrame&, bool)>& print);
     void EndPrintJob();
     void DrawAnnotationIcon(QPainter& painter, const CArticleLine& line, int y);
     void UpdateHoverCursor(const QPoint& at);

@@ -1,5 +1,6 @@
 // The article view's three print jobs: an article range in copies, a list of ranges in one document
 // (the dimension dialog's), and the figure of the figure window.
+#include <functional>
 #include <memory>
 
 #include "data/current_vehicle.h"
@@ -164,41 +165,11 @@ void CArticleView::PrintRangeContent(PrintJobFrame& job, uint16_t range, uint16_
     }
 }
 
-void CArticleView::PrintArticle(const ArticlePrintRequest& request) {
-    UnlockOnExit unlock;
-    const int copies = request.mode && request.mode->copies > 0 ? request.mode->copies : 1;
-    LogPrint(*document_, QString());
-    const bool tablesOnPages = PageTablesOnly();
-    const PrinterNames names = NamesOf(request.device, request.driver, request.port);
-    std::unique_ptr<platform::PrinterMode> mode = BuildPrinterDevMode(names.device, names.port, 1);
-    if (!EnsurePaperLoaded(GetPaperSizeIsLegal(), mode.get())) return;
-    PrintJobFrame job(names.device, names.driver, names.port, mode.get());
-    if (!job.IsOpen()) return;
-    JobRaster raster;
-    QRect page;
-    SetupPrintPage(&page, job);
-    InitPrintLines();
-    StartPrintLines(&job.Device(), page);
-    for (int copy = 1; copy <= copies && !job.Cancelled(); ++copy) {
-        printPage_ = 1;
-        if (!job.Device().StartDoc(QStringLiteral("Article Print"))) break;
-        PrintRangeContent(job, request.range, request.content, request.start, request.end, tablesOnPages);
-        job.Device().EndPage();
-        job.Device().EndDoc();
-    }
-    EndPrintJob();
-    FreePrintLineFonts();
-}
-
-void CArticleView::PrintArticleRange(const QString& port, const QString& driver, const QString& device,
-                                     const std::vector<PrintRangeEntry>& entries) {
-    UnlockOnExit unlock;
-    if (toolBar_) toolBar_->update();
-    LogPrint(*document_, GetCurrentTitle());
+void CArticleView::RunArticlePrintJob(const QString& device, const QString& driver, const QString& port,
+                                      bool legal, const std::function<void(PrintJobFrame&, bool)>& print) {
     const bool tablesOnPages = PageTablesOnly();
     const PrinterNames names = NamesOf(device, driver, port);
     std::unique_ptr<platform::PrinterMode> mode = BuildPrinterDevMode(names.device, names.port, 1);
-    const bool legal = !entries.empty() && entries.front().legal ? true : GetPaperSizeIsLegal();
     if (!EnsurePaperLoaded(legal, mode.get())) return;
     PrintJobFrame job(names.device, names.driver, names.port, mode.get());
     if (!job.IsOpen()) return;
@@ -207,8 +178,37 @@ void CArticleView::PrintArticleRange(const QString& port, const QString& driver,
     SetupPrintPage(&page, job);
     InitPrintLines();
     StartPrintLines(&job.Device(), page);
-    printPage_ = 1;
-    if (job.Device().StartDoc(QStringLiteral("Article Print"))) {
+    print(job, tablesOnPages);
+    EndPrintJob();
+    FreePrintLineFonts();
+}
+
+void CArticleView::PrintArticle(const ArticlePrintRequest& request) {
+    UnlockOnExit unlock;
+    const int copies = request.mode && request.mode->copies > 0 ? request.mode->copies : 1;
+    LogPrint(*document_, QString());
+    RunArticlePrintJob(request.device, request.driver, request.port, GetPaperSizeIsLegal(),
+                       [&](PrintJobFrame& job, bool tablesOnPages) {
+                           for (int copy = 1; copy <= copies && !job.Cancelled(); ++copy) {
+                               printPage_ = 1;
+                               if (!job.Device().StartDoc(QStringLiteral("Article Print"))) break;
+                               PrintRangeContent(job, request.range, request.content, request.start,
+                                                 request.end, tablesOnPages);
+                               job.Device().EndPage();
+                               job.Device().EndDoc();
+                           }
+                       });
+}
+
+void CArticleView::PrintArticleRange(const QString& port, const QString& driver, const QString& device,
+                                     const std::vector<PrintRangeEntry>& entries) {
+    UnlockOnExit unlock;
+    if (toolBar_) toolBar_->update();
+    LogPrint(*document_, GetCurrentTitle());
+    const bool legal = !entries.empty() && entries.front().legal ? true : GetPaperSizeIsLegal();
+    RunArticlePrintJob(device, driver, port, legal, [&](PrintJobFrame& job, bool tablesOnPages) {
+        printPage_ = 1;
+        if (!job.Device().StartDoc(QStringLiteral("Article Print"))) return;
         for (const PrintRangeEntry& entry : entries) {
             if (!job.GoOn()) break;
             if (job.Box()) job.Box()->update();
@@ -216,9 +216,7 @@ void CArticleView::PrintArticleRange(const QString& port, const QString& driver,
             job.Device().EndPage();
         }
         job.Device().EndDoc();
-    }
-    EndPrintJob();
-    FreePrintLineFonts();
+    });
 }
 
 void CArticleView::PrintFigure(const FigurePrintRequest& request) {
