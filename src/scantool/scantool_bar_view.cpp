@@ -71,12 +71,9 @@ void CScantoolBarView::DrawChart(QPainter& painter, int slot, const QRect& r, co
 }
 
 void CScantoolBarView::DrawOnScreen(QPainter& painter) {
-    for (int k = 0; k < kChartSlots; ++k) {
-        const QRect r = ChartRect(kFirstChartFrame + k);
-        if (r.isEmpty()) continue;
-        painter.fillRect(r, kChartBackground);
-        DrawChart(painter, k, r, kSlotColours[k], ViewFont(), logicalDpiX());
-    }
+    DrawEachSlotChart(painter, [&](int slot, const QRect& r) {
+        DrawChart(painter, slot, r, kSlotColours[slot], ViewFont(), logicalDpiX());
+    });
 }
 
 void CScantoolBarView::PrintScreen(ScantoolPrintPlace& place) {

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QColor>
+#include <QPainter>
 #include <QPen>
+#include <QRect>
 
 #include "scantool/scantool_slot_view.h"
 
@@ -47,6 +49,17 @@ protected:
 
     // The rectangle of a chart frame in the view, inside its border.
     QRect ChartRect(int frameId) const;
+    // The views with a chart for each slot: every slot's frame that is laid out is filled with the
+    // chart background and handed to draw(slot, rectangle).
+    template <typename Draw>
+    void DrawEachSlotChart(QPainter& painter, Draw draw) const {
+        for (int k = 0; k < kChartSlots; ++k) {
+            const QRect r = ChartRect(kFirstChartFrame + k);
+            if (r.isEmpty()) continue;
+            painter.fillRect(r, kChartBackground);
+            draw(k, r);
+        }
+    }
     // The label column, the axes and the two range labels of one chart; row counts text rows in
     // from the top (maximum) and the bottom (minimum).
     static void DrawAxes(QPainter& painter, const QRect& r, int half);

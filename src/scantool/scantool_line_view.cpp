@@ -43,12 +43,9 @@ void CScantoolLineView::DrawChart(QPainter& painter, int slot, const QRect& r, c
 }
 
 void CScantoolLineView::DrawOnScreen(QPainter& painter) {
-    for (int k = 0; k < kChartSlots; ++k) {
-        const QRect r = ChartRect(kFirstChartFrame + k);
-        if (r.isEmpty()) continue;
-        painter.fillRect(r, kChartBackground);
-        DrawChart(painter, k, r, kSlotColours[k], ViewFont(), logicalDpiX());
-    }
+    DrawEachSlotChart(painter, [&](int slot, const QRect& r) {
+        DrawChart(painter, slot, r, kSlotColours[slot], ViewFont(), logicalDpiX());
+    });
 }
 
 void CScantoolLineView::PrintScreen(ScantoolPrintPlace& place) {
