@@ -11,6 +11,9 @@ ShellLink* Shell() {
 void SetShell(ShellLink* shell) {
     g_shell = shell;
 }
+void PostCommandToFrame(unsigned command) {
+    if (g_shell) g_shell->PostFrameCommand(command);
+}
 TitleWindowLink* TitleWindow() {
     return g_titleWindow;
 }

@@ -71,6 +71,8 @@ public:
 
 ShellLink* Shell();
 void SetShell(ShellLink* shell);
+// Queues a command for the frame; nothing without one.
+void PostCommandToFrame(unsigned command);
 
 // The title window shown during start-up; it is closed before a report is shown without a frame.
 class TitleWindowLink {

@@ -43,7 +43,7 @@ bool CAnnotateLineDlg::OnInitDialog() {
 }
 
 void CAnnotateLineDlg::Close() {
-    if (ShellLink* shell = Shell()) shell->PostFrameCommand(kCloseFloatingDialog);
+    PostCommandToFrame(kCloseFloatingDialog);
 }
 
 // The click on a line that takes the activation away still picks that line: the view keeps its mode

@@ -23,10 +23,6 @@ constexpr unsigned kPreviousScreen = 716;
 // A record that cannot be read although its disc is back is not read again.
 constexpr int kReadsAfterDiscCheck = 1;
 
-void PostToFrame(unsigned command) {
-    if (ShellLink* shell = Shell()) shell->PostFrameCommand(command);
-}
-
 }  // namespace
 
 void CArticleDoc::ResetCache(uint16_t size) {
@@ -115,12 +111,12 @@ std::unique_ptr<CArticleLine> CArticleDoc::LoadLine(uint16_t number) {
         discMissing_ = true;
         if (reads >= kReadsAfterDiscCheck) {
             ReportError(kCouldNotRead, kSourceProgram, workingCopy_, ZOV_HERE);
-            PostToFrame(kPreviousScreen);
+            PostCommandToFrame(kPreviousScreen);
             return nullptr;
         }
         const int answer = discs_->EnsureDisc(ArticleDiscNumber(discLetter_));
         if (answer == kDiscPresent) continue;
-        PostToFrame(answer == kDiscRefused ? kHomeScreen : kPreviousScreen);
+        PostCommandToFrame(answer == kDiscRefused ? kHomeScreen : kPreviousScreen);
         return nullptr;
     }
     discMissing_ = false;

@@ -47,7 +47,7 @@ void CArticleDoc::FollowLink(uint16_t line, uint16_t topLine, const CArticleLoca
     hyperlink->Follow(source, target);
     articleFile_->Close();
     closedForLink_ = true;
-    if (ShellLink* shell = Shell()) shell->PostFrameCommand(kCommandLinkToArticle);
+    PostCommandToFrame(kCommandLinkToArticle);
 }
 
 bool CArticleDoc::FindLinkTarget(const CArticleLocator& locator, uint16_t* line) {

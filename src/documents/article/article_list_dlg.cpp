@@ -244,7 +244,7 @@ void CArticleListDlg::OnChoose() {
     // A figure's line is shown in the middle of the view, and the figure in its window.
     view_->GoToPosition(chosen_, true);
     if (view_->OpenFigureAt(chosen_) == kFigureDiscRefused) {
-        if (ShellLink* shell = Shell()) shell->PostFrameCommand(kHomeScreen);
+        PostCommandToFrame(kHomeScreen);
         return;
     }
     PostClose();
@@ -264,7 +264,7 @@ void CArticleListDlg::OnExpandCollapse(Type type) {
 
 void CArticleListDlg::PostClose() {
     closing_ = true;
-    if (ShellLink* shell = Shell()) shell->PostFrameCommand(kCloseFloatingDialog);
+    PostCommandToFrame(kCloseFloatingDialog);
 }
 
 void CArticleListDlg::OnOK() {

@@ -21,10 +21,6 @@ namespace {
 
 constexpr unsigned kArticlePathText = 9190;
 
-void PostToFrame(unsigned command) {
-    if (ShellLink* shell = Shell()) shell->PostFrameCommand(command);
-}
-
 }  // namespace
 
 void CArticleView::SetToolBar(ArticleToolBar* toolBar) {
@@ -103,7 +99,7 @@ bool CArticleView::OpenArticle(const CArticleLocator& locator, bool showHeadingL
     if (toolBar_) toolBar_->update();
     // An article that opens otherwise offers its headings when the frame asks for them.
     if (!placed && showHeadingList && document_ && document_->IsHeadingListMeaningful())
-        PostToFrame(kCommandViewHeadings);
+        PostCommandToFrame(kCommandViewHeadings);
     else
         setFocus();
     return true;
@@ -130,7 +126,8 @@ void CArticleView::OpenAdjacent(bool next) {
     }
     articleSwitching_ = false;
     if (answer != AdjacentArticle::kOpened) {
-        PostToFrame(answer == AdjacentArticle::kHomeScreen ? kCommandHomeScreen : kCommandPreviousScreen);
+        PostCommandToFrame(answer == AdjacentArticle::kHomeScreen ? kCommandHomeScreen
+                                                                  : kCommandPreviousScreen);
         return;
     }
     currentTitle_ = articleSet_->GetCurrentTitle();

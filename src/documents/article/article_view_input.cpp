@@ -59,7 +59,7 @@ void CArticleView::keyPressEvent(QKeyEvent* event) {
             return;
         }
         case Qt::Key_Escape:
-            if (ShellLink* shell = Shell()) shell->PostFrameCommand(kCommandPreviousScreen);
+            PostCommandToFrame(kCommandPreviousScreen);
             return;
         case Qt::Key_F:
             if (ctrl) return ShowArticlePath(LoadResString(kProgramTitle));
@@ -87,7 +87,7 @@ void CArticleView::mousePressEvent(QMouseEvent* event) {
         annotatePending_ = false;
         LeaveAnnotateMode();
         // The picker has done its work.
-        if (ShellLink* shell = Shell()) shell->PostFrameCommand(kCloseFloatingDialog);
+        PostCommandToFrame(kCloseFloatingDialog);
         WriteAnnotation(line);
         return;
     }

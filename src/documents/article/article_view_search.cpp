@@ -23,10 +23,6 @@ constexpr int kMillisecondsPerSecond = 1000;
 // the event loop comes round often.
 constexpr int kLinesPerStep = 400;
 
-void PostToFrame(unsigned command) {
-    if (ShellLink* shell = Shell()) shell->PostFrameCommand(command);
-}
-
 void EnableFrameToolbar(int mode) {
     if (ShellLink* shell = Shell()) shell->EnableToolbar(mode);
 }
@@ -183,7 +179,8 @@ CArticleView::NextArticle CArticleView::SearchNextArticle(bool* aborted) {
 }
 
 void CArticleView::LeaveOnFailedOpen() {
-    PostToFrame(document_->OpenState() == kArticleDiscRefused ? kCommandHomeScreen : kCommandPreviousScreen);
+    PostCommandToFrame(document_->OpenState() == kArticleDiscRefused ? kCommandHomeScreen
+                                                                     : kCommandPreviousScreen);
 }
 
 void CArticleView::EndSearchWithoutHit(bool aborted) {
