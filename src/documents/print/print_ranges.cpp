@@ -1,6 +1,5 @@
 #include "documents/print/print_ranges.h"
 
-#include "data/btrieve_file.h"
 #include "documents/article/article_doc.h"
 #include "documents/article/article_records.h"
 #include "documents/article/article_view.h"
@@ -10,29 +9,9 @@
 #include "platform/record_status.h"
 #include "shared/error_report.h"
 
-namespace {
-
-constexpr int kKeyBufferSize = 256;
-constexpr int kArticleKeyNumber = 0;
-
-int16_t ReadHeadingsRecord(CArticleDoc& doc, QByteArray* record) {
-    CBtrieveFile* file = doc.ArticleFile();
-    if (!file) return platform::kStatusFileNotOpen;
-    QByteArray buffer(kArticleRecordBufferSize, '\0');
-    QByteArray key(kKeyBufferSize, '\0');
-    key[0] = char(kHeadingListKey);
-    uint16_t length = kMaxArticleRecordLength;
-    const int16_t status =
-        file->Call(platform::kOpGetEqual, buffer.data(), &length, key.data(), kArticleKeyNumber);
-    if (status == platform::kStatusOk) *record = buffer.left(length);
-    return status;
-}
-
-}  // namespace
-
 std::vector<PrintHeading> ReadPrintHeadings(CArticleDoc& doc) {
     QByteArray record;
-    const int16_t status = ReadHeadingsRecord(doc, &record);
+    const int16_t status = doc.GetSpecialRecord(kHeadingListKey, &record);
     const std::vector<StoredPosition> positions =
         status == platform::kStatusOk ? ParsePositionList(record) : std::vector<StoredPosition>();
     if (positions.empty()) {
