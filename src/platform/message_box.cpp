@@ -107,6 +107,7 @@ int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsi
                       0, 1, grid->columnCount());
     }
     std::vector<std::pair<QAbstractButton*, int>> added;
+    added.reserve(buttons.size());
     for (const auto& [standard, answer] : buttons)
         added.emplace_back(box.addButton(standard), answer);
     box.setDefaultButton(static_cast<QPushButton*>(added[defaultIndex].first));
