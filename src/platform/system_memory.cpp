@@ -1,5 +1,6 @@
 #include "platform/system_memory.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace platform {
@@ -27,6 +28,10 @@ int FreeMemoryPercent() {
     const uint64_t total = Pages(_SC_PHYS_PAGES);
     if (total == 0) return 0;
     return static_cast<int>(Pages(_SC_AVPHYS_PAGES) * kWhole / total);
+}
+
+void GlobalFreeMem(int pages) {
+    if (pages > 0) malloc_trim(0);
 }
 
 }  // namespace platform

@@ -148,7 +148,7 @@ QList<QByteArray> CScantoolInterface::FetchSensorListWithWait(QWidget* parent) {
         box.SetMessage(QStringLiteral("Getting sensors list from scan tool..."));
         code = FetchSensorList();
     }
-    if (code == kOk) return toolSensors_;
+    if (code == kOk) return GetToolSensorNames();
     // Without this the command would end as if the tool had no sensors.
     if (LinkLost(code)) Report(kErrorLinkLost);
     resync_ = true;

@@ -75,7 +75,6 @@ public:
     int GetSnapshotListCount() const { return int(snapshots_.size()); }
     int FetchSensorList();
     const QList<QByteArray>& GetToolSensorNames() const { return toolSensors_; }
-    int GetToolSensorCount() const { return int(toolSensors_.size()); }
     // With the wait box and cursor; empty when the tool gave no list.
     QList<QByteArray> FetchSensorListWithWait(QWidget* parent);
     // Sends the chosen sensors and builds the real-time buffer for them. A failure is reported.

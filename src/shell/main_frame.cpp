@@ -79,10 +79,10 @@ CMainFrame::CMainFrame(CZovApp& app) : app_(app), repostCommand_(kCmdHome) {
                             QStringLiteral("FALSE"), kFlagTextLimit));
     skipPickScreen_ = ZovIniInt(QStringLiteral("Pick Screen"), QStringLiteral("SkipIfSingle"), 0);
     if (skipPickScreen_ != 0) {
-        hidden_.Add(kCmdSelectVehicle);
-        hidden_.Add(kCmdSelectVehicleAlt);
+        AddHiddenButton(kCmdSelectVehicle);
+        AddHiddenButton(kCmdSelectVehicleAlt);
     }
-    if (CurrentProductConfiguration().vehicleListFiles) hidden_.Add(kCmdOtherProducts);
+    if (CurrentProductConfiguration().vehicleListFiles) AddHiddenButton(kCmdOtherProducts);
     skipSingleCategory_ = ZovIniInt(QStringLiteral("Category Screen"), QStringLiteral("SkipIfSingle"), 0);
     RememberSkipPickScreen();
 
@@ -166,6 +166,7 @@ bool CMainFrame::OnCreate() {
     if (useFrontScreenBitmap_) LoadFrontScreenBitmap();
     setWindowTitle(ProgramTitle());
     PreselectSingleVehicle();
+    app_.FreeGlobalMemoryPages();
     OnToggleMenuBar();
     return true;
 }

@@ -82,8 +82,8 @@ bool CMainFrame::IsLookupCommand(unsigned command) {
 void CMainFrame::OnFilterTitles() {
     const bool tsbEdition = CurrentProductConfiguration().tsbEdition;
     if (tsbEdition) {
-        hidden_.Remove(kCmdSelectVehicle);
-        hidden_.Remove(kCmdSelectVehicleAlt);
+        RemoveHiddenButton(kCmdSelectVehicle);
+        RemoveHiddenButton(kCmdSelectVehicleAlt);
     }
     auto* screen = new (std::nothrow) CFilterTitlesDlg(this, GetScreenRect(), true);
     if (!screen) {

@@ -60,8 +60,8 @@ void CMainFrame::OnHome() {
     StopScantoolRealTime();
     if (CurrentProductConfiguration().tsbEdition) {
         RestoreSkipPickScreen();
-        hidden_.Add(kCmdSelectVehicle);
-        hidden_.Add(kCmdSelectVehicleAlt);
+        AddHiddenButton(kCmdSelectVehicle);
+        AddHiddenButton(kCmdSelectVehicleAlt);
         g_currentVehicle.yearName.clear();
         g_currentVehicle.makeName.clear();
         g_currentVehicle.modelName.clear();
@@ -107,8 +107,8 @@ void CMainFrame::OnSelectVehicle() {
     SetCurrentScreen(pick);
     const bool tsbEdition = CurrentProductConfiguration().tsbEdition;
     if (tsbEdition) {
-        hidden_.Add(kCmdSelectVehicle);
-        hidden_.Add(kCmdSelectVehicleAlt);
+        AddHiddenButton(kCmdSelectVehicle);
+        AddHiddenButton(kCmdSelectVehicleAlt);
     }
     SetToolbarLayout(kLayoutVehicleSelection);
     if (!tsbEdition) {

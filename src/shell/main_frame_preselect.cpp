@@ -32,8 +32,8 @@ int FindName(const std::vector<Entry>& list, int count, const QString& name) {
 
 void CMainFrame::PreselectSingleVehicle() {
     if (skipPickScreen_ == 0) return;
-    hidden_.Add(kCmdSelectVehicle);
-    hidden_.Add(kCmdSelectVehicleAlt);
+    AddHiddenButton(kCmdSelectVehicle);
+    AddHiddenButton(kCmdSelectVehicleAlt);
     CurrentVehicle& vehicle = g_currentVehicle;
     vehicle.yearIndex = vehicle.makeIndex = vehicle.modelIndex = -1;
     if (DiscLibGetProductCount(GetDiscLibrary()) == 0) {

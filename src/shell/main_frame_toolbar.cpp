@@ -96,7 +96,7 @@ void CMainFrame::ApplyToolbarLayout(ToolbarLayout layout) {
     // The button goes where the feature is off; without advertisers it stays, disabled.
     const bool lumenar = ComputeLumenarFlag();
     if (lumenar && AdvertiserCount() < 1) lumenarFlag_ = false;
-    if (!lumenar) hidden_.Add(kCmdLumenar);
+    if (!lumenar) AddHiddenButton(kCmdLumenar);
     layout_ = layout;
     toolbar_->clear();
     gapAction_ = nullptr;

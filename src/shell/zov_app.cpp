@@ -20,6 +20,7 @@
 #include "platform/messages.h"
 #include "platform/module_table.h"
 #include "platform/string_table.h"
+#include "platform/system_memory.h"
 #include "shared/app_paths.h"
 #include "shared/dos_file.h"
 #include "shared/error_report.h"
@@ -38,6 +39,7 @@
 
 namespace {
 constexpr int kDefaultFreeMemoryPages = 20;
+constexpr int kModuleLoaded = 33;
 constexpr int kErrorNoMemory = 14;
 }  // namespace
 
@@ -63,6 +65,18 @@ CZovApp::CZovApp() {
             platform::GetProfileInt(windowsZovIni, QStringLiteral("Memory"),
                                     QStringLiteral("FreeMemoryPages"), kDefaultFreeMemoryPages);
     }
+}
+
+bool CZovApp::FreeGlobalMemoryPages() {
+    if (!freeMemory_) return false;
+    QString path;
+    GetProgramPath(&path);
+    AppendPathComponent(path, QStringLiteral("GLFREE.DLL"));
+    const int handle = platform::LoadModule(path);
+    if (handle < kModuleLoaded) return false;
+    platform::GlobalFreeMem(freeMemoryPages_);
+    platform::FreeModule(handle);
+    return true;
 }
 
 CZovApp::~CZovApp() {

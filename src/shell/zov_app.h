@@ -84,6 +84,10 @@ public:
     // [Memory] FreeMemory and FreeMemoryPages of the Windows directory's ZOV.INI.
     bool FreeMemoryFlag() const { return freeMemory_; }
     int FreeMemoryPages() const { return freeMemoryPages_; }
+    // With the free-memory flag set: GLFREE.DLL of the program's directory is loaded, its
+    // GlobalFreeMem is given the page count, and it is freed again. False when the flag is clear or
+    // the library is not there (then nothing happens).
+    bool FreeGlobalMemoryPages();
     // The front-screen picture drawn beside the start-up from that library (once), or a null image.
     QImage TakeFrontScreenPicture(const platform::ResourceLibrary* library);
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 
 #include "documents/figure/figure_template.h"
 #include "platform/file_system.h"
+#include "platform/module_table.h"
 #include "platform/string_table.h"
 #include "platform/version_info.h"
 #include "shell/about_dialogs.h"
@@ -89,6 +91,30 @@ TEST_F(StartupTest, EachFailureShowsItsMessageAndEndsTheStart) {
         ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
         EXPECT_TRUE(texts.first().contains(QString::fromLatin1(c.expected))) << texts.first().toStdString();
     }
+}
+
+// [Memory] FreeMemory of the Windows directory's ZOV.INI: the memory-freeing library is called at
+// the frame's creation only with the flag set and the library in the program's directory.
+TEST_F(StartupTest, TheMemoryFreeingLibraryIsCalledOnlyWithItsFlagAndItsFile) {
+    const QString windowsZovIni = QStringLiteral("C:\\WINDOWS\\ZOV.INI");
+    const QString library = cRoot + QStringLiteral("/ZOV/GLFREE.DLL");
+    ASSERT_TRUE(QFile::exists(library));
+    EXPECT_FALSE(CZovApp().FreeGlobalMemoryPages());
+    Ini(windowsZovIni, "Memory", "FreeMemory", "False");
+    EXPECT_FALSE(CZovApp().FreeGlobalMemoryPages());
+    Ini(windowsZovIni, "Memory", "FreeMemory", "True");
+    Ini(windowsZovIni, "Memory", "FreeMemoryPages", "40");
+    {
+        CZovApp app;
+        EXPECT_EQ(app.FreeMemoryPages(), 40);
+        EXPECT_TRUE(app.FreeGlobalMemoryPages());
+        EXPECT_EQ(platform::ModuleUsage(QStringLiteral("GLFREE.DLL")), 0);
+    }
+    EXPECT_TRUE(Start());
+    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
+    ASSERT_TRUE(QFile::remove(library));
+    EXPECT_FALSE(CZovApp().FreeGlobalMemoryPages());
+    EXPECT_TRUE(Start());
 }
 
 TEST_F(StartupTest, SucceedsWithTheFrameShownAndTheTitleWindowClosed) {

@@ -88,7 +88,6 @@ public:
 
     void SetSearchAll(bool searchAll) { searchAll_ = searchAll; }
     bool IsSearchAll() const { return searchAll_; }
-    void SetCarbSpec(bool carbSpec) { carbSpec_ = carbSpec; }
     // The figure window open belongs to the article shown now.
     void RememberFigureArticle() { figureArticle_ = locator_.GetFileName(); }
     bool IsCursorAtFigureArticle() const;

@@ -4,12 +4,6 @@
 
 #include <QString>
 
-// The multi-user state of the run: one value, 0, for the whole run; the paths of the program's files
-// do not depend on it.
-constexpr int GetMultiUserState() {
-    return 0;
-}
-
 // The program's directory joined with a file name. False, after reporting error 112, when the
 // program's directory is not known.
 bool MakeProgramDirPath(const QString& fileName, QString* path);

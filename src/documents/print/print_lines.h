@@ -37,7 +37,6 @@ public:
     virtual int GetHeight(int y);
     virtual const QByteArray& GetText() const { return text_; }
     virtual QFont GetFont() const;
-    virtual bool ExpandsRuns() const { return true; }
     virtual int Print(int y);
     virtual bool FitsOnPage(int y);
     virtual int GetIndent() const { return 0; }
