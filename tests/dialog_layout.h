@@ -4,6 +4,8 @@
 // controls it groups (shared/scaling_dialog.h), so only the direct children are looked at. Header only.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +24,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "shared/dialog_style.h"
@@ -229,6 +232,20 @@ inline QStringList FaultsOnScreens(const std::function<QDialog*(QWidget* frame)>
             faults << QStringLiteral("%1x%2: %3").arg(size.width()).arg(size.height()).arg(fault);
     }
     return faults;
+}
+
+// A dialog of a layout table: its name in a failure, and how it is made over a screen's frame.
+struct NamedDialog {
+    const char* name;
+    std::function<QDialog*(QWidget* frame)> make;
+};
+
+// Expects every dialog of the table to show no fault on any of the screens.
+inline void ExpectNoFaultsOnScreens(std::initializer_list<NamedDialog> dialogs) {
+    for (const NamedDialog& dialog : dialogs) {
+        const QStringList faults = FaultsOnScreens(dialog.make);
+        EXPECT_TRUE(faults.isEmpty()) << dialog.name << ":\n" << faults.join('\n').toStdString();
+    }
 }
 
 }  // namespace dialog_layout

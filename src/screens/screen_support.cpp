@@ -29,21 +29,6 @@ void ShowWaitCursorUntilIdle() {
     QTimer::singleShot(0, qApp, [] { QApplication::restoreOverrideCursor(); });
 }
 
-bool IsListKey(int key) {
-    switch (key) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return true;
-        default:
-            return (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z);
-    }
-}
-
 ListKeyForwarder::ListKeyForwarder(QObject* parent) : QObject(parent) {}
 
 void ListKeyForwarder::Watch(CDevListBox* list) {

@@ -45,9 +45,6 @@ private:
     std::vector<Watched> watched_;
 };
 
-// True for the keys that a list box takes from its owner.
-bool IsListKey(int key);
-
 void TrackHelpContext(QWidget* screen, uint32_t context);
 
 // A title list stretched down to the gap above the screen's bottom edge, with its total label

@@ -54,3 +54,6 @@ private:
     int FindPrefix(int start, const QString& prefix) const;
     void DrawEmptyListFocus(QWidget* viewport) const;
 };
+
+// True for the keys that a list box takes from its owner: the arrows, Space, Enter, digits and letters.
+bool IsListKey(int key);

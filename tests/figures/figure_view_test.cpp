@@ -44,7 +44,8 @@ Shades Count(const QImage& shown) {
 
 class FigureViewTest : public FigureWindowFixture {
 protected:
-    void OpenThinLines() {
+    // The article with the thin-lined figure, and its figure window as it first opens.
+    void OpenThinLinesWindow() {
         PutFigure("A123.VY4", ThinLines(3400, 2200));
         ArticleBuilder article;
         line = article.AddNamedLine(kFigureLine, "A123.VY4", FigureText("THIN", "FIGURE 1"));
@@ -52,6 +53,10 @@ protected:
         OpenArticle(article);
         ASSERT_EQ(Open(line), 1);
         ASSERT_NE(Raster(), nullptr);
+    }
+    void OpenThinLines() {
+        OpenThinLinesWindow();
+        if (HasFatalFailure()) return;
         Frame()->resize(700, 520);
         Settle();
     }
@@ -206,12 +211,7 @@ TEST_F(FigureViewTest, ThePanWindowOfANewFigureWindowOpensOverItsView) {
                               {"FigureWindowBottom", "630"}};
     for (const auto& [key, value] : sides)
         ASSERT_TRUE(platform::WriteProfileString(ini, "Figure Window", key, value));
-    PutFigure("A123.VY4", ThinLines(3400, 2200));
-    ArticleBuilder article;
-    line = article.AddNamedLine(kFigureLine, "A123.VY4", FigureText("THIN", "FIGURE 1"));
-    article.AddFigure(line);
-    OpenArticle(article);
-    ASSERT_EQ(Open(line), 1);
+    ASSERT_NO_FATAL_FAILURE(OpenThinLinesWindow());
     CFigureView_Raster* raster = Raster();
     ASSERT_NE(raster->PanWindow(), nullptr);
     // A fifth of the view as the window shows it, 10 pixels in from its corner.

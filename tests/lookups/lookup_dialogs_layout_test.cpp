@@ -9,18 +9,11 @@
 #include "screens/bulletin/select_tsb_dlg.h"
 
 TEST(LookupDialogLayout, NoTextIsCutAndNoControlOverlapsAnother) {
-    const struct {
-        const char* name;
-        std::function<QDialog*(QWidget*)> make;
-    } dialogs[] = {
+    dialog_layout::ExpectNoFaultsOnScreens({
         {"carburettor", [](QWidget* frame) { return new CCarburetorDlg(frame); }},
         {"select TSB",
          [](QWidget* frame) {
              return new CSelectTsbDlg({"95-02-02", "94-03-01"}, frame);
          }},
-    };
-    for (const auto& dialog : dialogs) {
-        const QStringList faults = dialog_layout::FaultsOnScreens(dialog.make);
-        EXPECT_TRUE(faults.isEmpty()) << dialog.name << ":\n" << faults.join('\n').toStdString();
-    }
+    });
 }

@@ -266,21 +266,14 @@ TEST_F(PromScreensTest, ScreensAndBoxesCutNoText) {
     const PromQuery query{
         QStringLiteral("1995"), QStringLiteral("HARLAN"), QStringLiteral("TELLUS 2.0L SEDAN"), {}};
     ::PromNumbers candidates;
-    const struct {
-        const char* name;
-        std::function<QDialog*(QWidget*)> make;
-    } dialogs[] = {
+    dialog_layout::ExpectNoFaultsOnScreens({
         {"selection", [](QWidget* frame) { return new CPromSelectionDlg(frame->rect(), frame); }},
         {"information", [](QWidget* frame) { return new CPromDlg3(frame->rect(), 2, k1995Ref, frame); }},
         {"supersessions", [](QWidget* frame) { return new CPromSupercessionDlg(3, k1995Ref, frame); }},
         {"engine", [&](QWidget* frame) { return new CEngineSelectionDlg(query, candidates, frame); }},
         {"external ID", [&](QWidget* frame) { return new CExternalIdDlg(query, candidates, frame); }},
         {"scan tool ID", [&](QWidget* frame) { return new CScanToolIdDlg(query, candidates, frame); }},
-    };
-    for (const auto& dialog : dialogs) {
-        const QStringList faults = dialog_layout::FaultsOnScreens(dialog.make);
-        EXPECT_TRUE(faults.isEmpty()) << dialog.name << ":\n" << faults.join('\n').toStdString();
-    }
+    });
 }
 
 }  // namespace

@@ -13,10 +13,7 @@
 #include "shell/product_search_dlg.h"
 
 TEST(ShellDialogLayout, NoTextIsCutAndNoControlOverlapsAnother) {
-    const struct {
-        const char* name;
-        std::function<QDialog*(QWidget*)> make;
-    } dialogs[] = {
+    dialog_layout::ExpectNoFaultsOnScreens({
         {"about", [](QWidget* frame) { return new CMainAboutDlg(frame, [] {}); }},
         {"about box", [](QWidget* frame) { return new CAboutDlg(frame); }},
         {"loading", [](QWidget* frame) { return new CLoadingDlg(frame); }},
@@ -24,9 +21,5 @@ TEST(ShellDialogLayout, NoTextIsCutAndNoControlOverlapsAnother) {
         {"product search", [](QWidget* frame) { return new CProductSearchDlg(frame); }},
         {"add products", [](QWidget* frame) { return new CAddProductsDlg(frame); }},
         {"model selection", [](QWidget* frame) { return new CModelSelectionDlg(frame); }},
-    };
-    for (const auto& dialog : dialogs) {
-        const QStringList faults = dialog_layout::FaultsOnScreens(dialog.make);
-        EXPECT_TRUE(faults.isEmpty()) << dialog.name << ":\n" << faults.join('\n').toStdString();
-    }
+    });
 }

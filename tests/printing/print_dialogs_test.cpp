@@ -225,19 +225,12 @@ TEST_F(PrintDialogsTest, DimensionChartsGetBoxesAndTheCompleteVehicleBoxDrivesBo
 // control lies over another or half on a frame (the preferences' "No" buttons once reached under
 // OK, Cancel and Help).
 TEST(PrintDialogLayout, NoTextIsCutAndNoControlOverlapsAnother) {
-    const struct {
-        const char* name;
-        std::function<QDialog*(QWidget*)> make;
-    } dialogs[] = {
+    dialog_layout::ExpectNoFaultsOnScreens({
         {"printer preferences", [](QWidget* frame) { return new CPrinterPrefsDlg(frame); }},
         {"printing", [](QWidget* frame) { return new CPrintingDlg(frame); }},
         {"legal paper", [](QWidget* frame) { return new CLoadLegalPaperDlg(frame); }},
         {"letter paper", [](QWidget* frame) { return new CLoadLetterPaperDlg(frame); }},
-    };
-    for (const auto& dialog : dialogs) {
-        const QStringList faults = dialog_layout::FaultsOnScreens(dialog.make);
-        EXPECT_TRUE(faults.isEmpty()) << dialog.name << ":\n" << faults.join('\n').toStdString();
-    }
+    });
 }
 
 TEST_F(PrintDialogsTest, TheArticleAndScreenPrintBoxesCutNoText) {

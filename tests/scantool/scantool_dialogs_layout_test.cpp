@@ -12,10 +12,7 @@
 #include "scantool/snapshot_file_dlg.h"
 
 TEST(ScantoolDialogLayout, NoTextIsCutAndNoControlOverlapsAnother) {
-    const struct {
-        const char* name;
-        std::function<QDialog*(QWidget*)> make;
-    } dialogs[] = {
+    dialog_layout::ExpectNoFaultsOnScreens({
         {"COM port", [](QWidget* frame) { return new CScantoolSetupDlg(nullptr, frame); }},
         {"wait", [](QWidget* frame) { return new CScantoolWaitDlg(frame); }},
         {"load", [](QWidget* frame) { return new CSnapshotFileDlg(0, frame); }},
@@ -26,9 +23,5 @@ TEST(ScantoolDialogLayout, NoTextIsCutAndNoControlOverlapsAnother) {
              return new CChooseSensorsDlg(nullptr, {"RPM", "ECT", "TPS"}, frame);
          }},
         {"snapshots", [](QWidget* frame) { return new CGetSnapshotDlg(nullptr, frame); }},
-    };
-    for (const auto& dialog : dialogs) {
-        const QStringList faults = dialog_layout::FaultsOnScreens(dialog.make);
-        EXPECT_TRUE(faults.isEmpty()) << dialog.name << ":\n" << faults.join('\n').toStdString();
-    }
+    });
 }
