@@ -112,17 +112,22 @@ void LoadFontConfiguration() {
     FcInit();
 }
 
-// The configuration being read since StartFontConfiguration, if it was called.
-std::future<void>& ConfigurationLoad() {
-    static std::future<void> load;
+// The configuration being read since StartFontConfiguration, if it was called. Shared: the main
+// thread and the font worker both wait for it, each through a copy of its own.
+std::shared_future<void>& ConfigurationLoad() {
+    static std::shared_future<void> load;
     return load;
 }
 
 }  // namespace
 
 void StartFontConfiguration() {
-    std::future<void>& load = ConfigurationLoad();
-    if (!load.valid()) load = std::async(std::launch::async, LoadFontConfiguration);
+    std::shared_future<void>& load = ConfigurationLoad();
+    if (!load.valid()) load = std::async(std::launch::async, LoadFontConfiguration).share();
+}
+
+void WaitForFontConfiguration() {
+    if (const std::shared_future<void> load = ConfigurationLoad(); load.valid()) load.wait();
 }
 
 FontPreparation::FontPreparation()
@@ -131,7 +136,7 @@ FontPreparation::FontPreparation()
     // again by each thread that draws with them. A font being loaded holds the database for every
     // other thread, so nothing more is loaded here.
     : worker_([] {
-          if (const std::future<void>& load = ConfigurationLoad(); load.valid()) load.wait();
+          WaitForFontConfiguration();
           CellRatio(kSans);
           QFontMetrics(QGuiApplication::font()).height();
       }) {}

@@ -28,6 +28,10 @@ QChar VyTableChar(unsigned char byte);
 // program's main(), before the QGuiApplication exists: the configuration takes longer to read than
 // the application object to build, and FontPreparation waits for it instead of reading it again.
 void StartFontConfiguration();
+// Waits until the configuration that StartFontConfiguration reads is the current one (at once when it
+// was not started). A thread's first text must come after it: a font database that finds no current
+// configuration reads the whole configuration a second time itself.
+void WaitForFontConfiguration();
 
 // Loads the font database and measures the program's face on a worker thread, so that the program
 // can build its windows meanwhile; the first font it measures or draws waits for the database

@@ -143,6 +143,9 @@ bool CZovApp::InitInstance() {
                                 1) != 0)
         CheckInstalledDlls();
 
+    // The title window measures the first text: the font configuration read ahead must be current
+    // by then, or the font database reads all of it a second time.
+    platform::WaitForFontConfiguration();
     if (!MakeTitleWindow()) return false;
     figureTemplate_ = std::make_unique<CFigureTemplate>(raster_);
     SetFigureTemplate(figureTemplate_.get());
