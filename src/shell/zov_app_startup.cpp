@@ -12,6 +12,7 @@
 #include "data/product_list.h"
 #include "data/user_list.h"
 #include "documents/figure/figure_template.h"
+#include "platform/clock.h"
 #include "platform/fonts.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
@@ -173,6 +174,8 @@ bool CZovApp::InitInstance() {
     } else {
         frame_->show();
     }
+    // And updated: the frame paints now, before the messages posted below are handled.
+    platform::Clock::KeepPainted();
     if (configuration.IsNetworkWorkstation()) {
         // The slot shows this workstation in every User List for as long as it runs.
         HoldUsageSlot();

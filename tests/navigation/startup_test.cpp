@@ -2,6 +2,7 @@
 // succeeds leaves the frame shown, the title window closed and the libraries loaded until exit.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -117,9 +118,25 @@ TEST_F(StartupTest, TheMemoryFreeingLibraryIsCalledOnlyWithItsFlagAndItsFile) {
     EXPECT_TRUE(Start());
 }
 
+// Counts the paints of the front screen, wherever they come from.
+class FrontScreenPaints : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->inherits("shell::FrontScreenView")) ++count;
+        return false;
+    }
+};
+
 TEST_F(StartupTest, SucceedsWithTheFrameShownAndTheTitleWindowClosed) {
     Ini(kZovIni, "SCALING", "resolution", "1");
-    const bool started = Start([](CZovApp& app) {
+    FrontScreenPaints paints;
+    qApp->installEventFilter(&paints);
+    const bool started = Start([&paints](CZovApp& app) {
+        // The frame was updated as it was shown: painted before the posted messages are handled.
+        EXPECT_GT(paints.count, 0);
         ASSERT_NE(app.MainFrame(), nullptr);
         EXPECT_TRUE(app.MainFrame()->IsCreated());
         EXPECT_TRUE(app.MainFrame()->isVisible());
@@ -134,6 +151,7 @@ TEST_F(StartupTest, SucceedsWithTheFrameShownAndTheTitleWindowClosed) {
         ASSERT_NE(GetResolutionDllHandle(), nullptr);
         EXPECT_TRUE(GetResolutionDllHandle()->fileName().endsWith(u"ZOV800.DLL"));
     });
+    qApp->removeEventFilter(&paints);
     EXPECT_TRUE(started);
     EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
     EXPECT_EQ(GetResolutionDllHandle(), nullptr);
