@@ -46,15 +46,27 @@ QChar DefaultDrive(const Machine& machine) {
     return drives.isEmpty() ? QChar(u'C') : drives.first().letter;
 }
 
-bool Lexists(const QString& realPath) {
+// What lstat says of a real path: whether anything is there, and whether it is a symbolic link.
+struct EntryKind {
+    bool exists = false;
+    bool link = false;
+};
+
+EntryKind KindOf(const QString& realPath) {
     struct stat info;
-    return ::lstat(QFile::encodeName(realPath).constData(), &info) == 0;
+    if (::lstat(QFile::encodeName(realPath).constData(), &info) != 0) return {};
+    return {true, S_ISLNK(info.st_mode)};
 }
+
+struct MatchedEntry {
+    QString name;  // empty when none
+    bool link = false;
+};
 
 // The entry of a real directory that a DOS name stands for: the exact-case entry when there is one,
 // else the first case-blind match in sorted order; empty when none.
-QString MatchEntry(const QString& directory, const QString& name) {
-    if (Lexists(directory + u'/' + name)) return name;
+MatchedEntry MatchEntry(const QString& directory, const QString& name) {
+    if (const EntryKind kind = KindOf(directory + u'/' + name); kind.exists) return {name, kind.link};
     QString best;
     QDirIterator it(directory, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
@@ -64,7 +76,8 @@ QString MatchEntry(const QString& directory, const QString& name) {
             best = candidate;
         }
     }
-    return best;
+    if (best.isEmpty()) return {};
+    return {best, KindOf(directory + u'/' + best).link};
 }
 
 bool IsInside(const QString& path, const QString& root) {
@@ -112,13 +125,16 @@ QString RealPath(const QString& dosPath) {
     QString path = drive->root;
     QString existing = path;  // the deepest prefix found on disc
     bool found = true;
+    bool linked = false;  // a symbolic link on the way
     for (const QString& part : full.mid(kDriveRootLength).split(u'\\', Qt::SkipEmptyParts)) {
-        const QString entry = found ? MatchEntry(path, part) : QString();
-        found = !entry.isEmpty();
-        path += u'/' + (found ? entry : part);
+        const MatchedEntry entry = found ? MatchEntry(path, part) : MatchedEntry{};
+        found = !entry.name.isEmpty();
+        linked = linked || entry.link;
+        path += u'/' + (found ? entry.name : part);
         if (found) existing = path;
     }
-    if (existing != drive->root) {
+    // Without a link below the root, the path lies inside the drive as it was built.
+    if (linked) {
         // A symbolic link may lead anywhere; what it resolves to must still lie inside the drive.
         const QString resolved = QFileInfo(existing).canonicalFilePath();
         const QString root = QFileInfo(drive->root).canonicalFilePath();

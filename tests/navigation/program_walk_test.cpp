@@ -127,6 +127,18 @@ protected:
         return window;
     }
 
+    // Waits until the window that has the keyboard is the one of that title.
+    bool WaitForActive(const QString& title) const {
+        QDeadlineTimer deadline(kStepMs);
+        do {
+            const QString active =
+                display_.Xdotool({QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")});
+            if (active.trimmed() == title) return true;
+            QThread::msleep(kPollMs);
+        } while (!deadline.hasExpired());
+        return false;
+    }
+
     // Starts the program and waits for its front screen, activated.
     void StartProgram() {
         zov_ = std::make_unique<QProcess>();
@@ -178,8 +190,13 @@ TEST_F(ProgramWalkTest, ByKeyboardToAnArticleAndBackThenExit) {
     Step("the first title", {{"Return"}});
     ASSERT_TRUE(testing_support::WaitUntil([&] { return FileHolds("c/ZOV/WATCH.TXT", kFirstArticle); }))
         << "the usage log names no opened article";
-    // The article offers its heading list as it opens; Escape closes it.
+    // The article offers its heading list as it opens, and the list takes the keys; Escape closes it
+    // and gives them back to the frame. Both are waited for: on a slow machine the list can show well
+    // after the article has painted, and a key sent before it would go to the wrong window.
+    ASSERT_TRUE(WaitForActive(QStringLiteral("Heading List"))) << "the heading list did not take the keys";
+    ASSERT_TRUE(WaitForChange(QImage(), &screen_));  // the screen with the list, settled
     Step("the heading list closes", {{"Escape"}});
+    ASSERT_TRUE(WaitForActive(kTitle)) << "the frame did not get the keys back";
     Step("View, Next Article", {{"alt+v"}, {"n"}});
     for (const char* back : {"back to the sections", "back to the categories", "back to the vehicle",
                              "back to the front screen"})
