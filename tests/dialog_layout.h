@@ -228,6 +228,7 @@ inline QStringList FaultsOnScreens(const std::function<QDialog*(QWidget* frame)>
         ScreenOfSize screen(size);
         std::unique_ptr<QDialog> dialog(make(screen.frame()));
         dialog->show();
+        dialog->grab();  // as drawn: a dialog can narrow its font as it first paints
         for (const QString& fault : Faults(*dialog))
             faults << QStringLiteral("%1x%2: %3").arg(size.width()).arg(size.height()).arg(fault);
     }

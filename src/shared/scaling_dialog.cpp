@@ -1,6 +1,7 @@
 #include "shared/scaling_dialog.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QScreen>
 #include <QVariant>
@@ -182,28 +183,45 @@ void CScalingDialog::RemoveAllLayoutProps() {
 }
 
 QFont CScalingDialog::CreateScaledFont() const {
-    const QFont base = TemplatePixelFont(templateFont_);
-    QFont scaled = base;
+    return NarrowedFont(HeightScaledFont(), scaler_ ? scaler_->xScale() : 0.0f);
+}
+
+QFont CScalingDialog::HeightScaledFont() const {
+    QFont scaled = TemplatePixelFont(templateFont_);
     // A character height, as a negative font request gives it.
     const int pixels = scaled.pixelSize();
     const int height = scaler_ ? -scaler_->ScaleFontHeight(-pixels) : pixels;
     scaled.setPixelSize(std::max(1, height));
-    // The height follows the vertical factor, and glyph widths do not grow in step with the pixel size:
-    // where a text would come out wider than the horizontal factor lets its box grow, the glyphs narrow,
-    // so that every text keeps the room its template box gives it.
-    if (scaler_ && scaler_->xScale() > 0.0f) {
-        const qreal room = QFontMetricsF(base).horizontalAdvance(kStretchSample) * scaler_->xScale();
-        const qreal width = QFontMetricsF(scaled).horizontalAdvance(kStretchSample);
-        if (width > room) {
-            // Hinted widths do not follow the stretch exactly: narrower by a step until the sample fits.
-            int stretch = std::max(int(QFont::UltraCondensed), static_cast<int>(100.0 * room / width));
-            scaled.setStretch(stretch);
-            while (stretch > QFont::UltraCondensed &&
-                   QFontMetricsF(scaled).horizontalAdvance(kStretchSample) > room)
-                scaled.setStretch(--stretch);
-        }
+    return scaled;
+}
+
+// The height follows the vertical factor, and glyph widths do not grow in step with the pixel size:
+// where a text would come out wider than the horizontal factor lets its box grow, the glyphs narrow,
+// so that every text keeps the room its template box gives it.
+QFont CScalingDialog::NarrowedFont(QFont scaled, float xScale) const {
+    if (xScale <= 0.0f) return scaled;
+    const qreal room =
+        QFontMetricsF(TemplatePixelFont(templateFont_)).horizontalAdvance(kStretchSample) * xScale;
+    const qreal width = QFontMetricsF(scaled).horizontalAdvance(kStretchSample);
+    if (width > room) {
+        // Hinted widths do not follow the stretch exactly: narrower by a step until the sample fits.
+        int stretch = std::max(int(QFont::UltraCondensed), static_cast<int>(100.0 * room / width));
+        scaled.setStretch(stretch);
+        while (stretch > QFont::UltraCondensed &&
+               QFontMetricsF(scaled).horizontalAdvance(kStretchSample) > room)
+            scaled.setStretch(--stretch);
     }
     return scaled;
+}
+
+bool CScalingDialog::event(QEvent* event) {
+    // Before the dialog paints, so that its controls paint with the narrowed font as well.
+    if (event->type() == QEvent::Paint && pendingNarrowing_) {
+        const PendingNarrowing pending = *pendingNarrowing_;
+        pendingNarrowing_.reset();
+        setFont(NarrowedFont(pending.font, pending.xScale));
+    }
+    return QDialog::event(event);
 }
 
 bool CScalingDialog::ParentIsLargeEnough() const {
@@ -294,7 +312,12 @@ void CScalingDialog::ScaleDialog(QRect fitRect) {
     }
 
     childScale_ = QSizeF(scaler_->xScale(), scaler_->yScale());
-    setFont(CreateScaledFont());
+    if (narrowAtFirstPaint_) {
+        pendingNarrowing_ = PendingNarrowing{HeightScaledFont(), scaler_->xScale()};
+        setFont(pendingNarrowing_->font);
+    } else {
+        setFont(CreateScaledFont());
+    }
     const int offset = used.top < client.top ? client.top - used.top + 1 : 0;
     for (const Child& child : children) {
         Edges s = Scaled(*scaler_, child.layout);

@@ -83,6 +83,12 @@ public:
     void reject() override;
 
 protected:
+    // The narrowing of the scaled font (see CreateScaledFont) waits for the dialog's first paint; to be
+    // called before the dialog is shown. For a window that is shown and mostly closed again before it
+    // ever paints: measuring the text would make the one who shows it wait for the font database.
+    void NarrowFontAtFirstPaint() { narrowAtFirstPaint_ = true; }
+    bool event(QEvent* event) override;
+
     virtual bool OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
@@ -97,6 +103,8 @@ private:
     void RecordLayout();
     // The layout rectangle of a combo box: its field, down to the bottom of its dropped-down list.
     static QRect AdjustComboRect(QComboBox* combo, QRect rect);
+    QFont HeightScaledFont() const;
+    QFont NarrowedFont(QFont scaled, float xScale) const;
     void ScaleDialog(QRect fit);
     void PlaceUnscaled(const QRect& fit);
     bool CanShrink() const;
@@ -111,4 +119,11 @@ private:
     QRect placed_;
     QSizeF childScale_{1.0, 1.0};
     QPointer<QWidget> parent_;
+    bool narrowAtFirstPaint_ = false;
+    // The font to narrow at the first paint and the horizontal factor it was scaled with.
+    struct PendingNarrowing {
+        QFont font;
+        float xScale;
+    };
+    std::optional<PendingNarrowing> pendingNarrowing_;
 };

@@ -51,6 +51,9 @@ CMainAboutDlg::CMainAboutDlg(QWidget* parent, std::function<void()> onClosed)
     ui_->setupUi(this);
     SetBoxFlags(this);
     connect(ui_->okButton, &QPushButton::clicked, this, &CMainAboutDlg::accept);
+    // As the title window it stands while the main frame is built and is closed, mostly before it
+    // has painted: the start-up does not wait for the font database on its account.
+    NarrowFontAtFirstPaint();
     show();
 }
 

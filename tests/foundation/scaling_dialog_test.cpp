@@ -117,6 +117,37 @@ TEST_F(ScalingDialogTest, ATextThatFillsItsTemplateBoxFitsItAsScaled) {
     }
 }
 
+// As the title window does: shown with the font scaled in height only, narrowed as it first paints, to
+// the font that a dialog narrowing at once has from the start.
+class NarrowsAtFirstPaint : public TestDialog {
+public:
+    NarrowsAtFirstPaint(CScreenScaler* scaler, QWidget* parent) : TestDialog(scaler, parent) {
+        NarrowFontAtFirstPaint();
+    }
+};
+
+TEST_F(ScalingDialogTest, ADialogCanNarrowItsFontAtItsFirstPaint) {
+    Screen(1280, 1024, true);
+    TestDialog atOnce(scaler.get(), parent.get());
+    atOnce.InitDialog();
+    ASSERT_GT(atOnce.font().stretch(), 0);  // this screen narrows
+    ASSERT_LT(atOnce.font().stretch(), 100);
+
+    NarrowsAtFirstPaint later(scaler.get(), parent.get());
+    later.show();
+    EXPECT_EQ(later.font().pixelSize(), atOnce.font().pixelSize());
+    EXPECT_EQ(later.font().stretch(), 0);
+    later.grab();
+    EXPECT_EQ(later.font(), atOnce.font());
+    EXPECT_EQ(later.label->font(), atOnce.label->font());
+    // Once only: a font given afterwards stays.
+    QFont other = later.font();
+    other.setPixelSize(9);
+    later.setFont(other);
+    later.grab();
+    EXPECT_EQ(later.font().pixelSize(), 9);
+}
+
 TEST_F(ScalingDialogTest, ADialogTouchingTheEdgeStillShrinks) {
     Screen(640, 480, true);
     TestDialog dialog(scaler.get(), parent.get(), QRect(0, 0, 600, 480));
