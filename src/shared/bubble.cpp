@@ -49,15 +49,18 @@ public:
         : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
                                Qt::WindowTransparentForInput) {
         setAttribute(Qt::WA_ShowWithoutActivating);
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-        setFont(platform::MakeFont(QStringLiteral("Arial"), qRound(kFontPoints * dpi / kPointsPerInch),
-                                   kRegularWeight));
     }
 
     void setText(const QString& text) {
         text_ = text;
-        // Measured at the first text: the bubble is made with the tool bar, long before it shows.
+        // The font is made and measured at the first text: the bubble is made with the tool bar, long
+        // before it shows, and a font of a given cell height needs the font database.
+        if (height_ == 0) {
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+            setFont(platform::MakeFont(QStringLiteral("Arial"), qRound(kFontPoints * dpi / kPointsPerInch),
+                                       kRegularWeight));
+        }
         const QFontMetrics metrics(font());
         if (height_ == 0) height_ = metrics.height() + metrics.leading() + kTextMargin;
         resize(metrics.horizontalAdvance(text) + kTextMargin, height_);

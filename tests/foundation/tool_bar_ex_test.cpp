@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "platform/fonts.h"
 #include "platform/ini_file.h"
 #include "platform/machine.h"
 #include "platform/string_table.h"
@@ -163,6 +164,14 @@ TEST_F(BubbleHelpTest, FirstTipWaitsForRestThenNeighboursFollowAfterSettling) {
     EXPECT_EQ(tip.right(), screen.right());
     EXPECT_LT(tip.left(), QCursor::pos().x() + bubble.cursorOffset().x());
     EXPECT_EQ(tip.top(), QCursor::pos().y() + bubble.cursorOffset().y());
+    // In the bubble font, made at the first tip: Arial of 8 points, regular.
+    const QFont font = bubble.window()->font();
+    EXPECT_EQ(font.family(), platform::MappedFamily(QStringLiteral("Arial")));
+    EXPECT_EQ(font.weight(), QFont::Normal);
+    EXPECT_EQ(font,
+              platform::MakeFont(QStringLiteral("Arial"),
+                                 qRound(8 * QGuiApplication::primaryScreen()->logicalDotsPerInchY() / 72),
+                                 QFont::Normal));
 
     // A neighbour: the tip goes at once and the next one comes after the settle time only.
     rested.restart();
