@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kRuns = 7;
+constexpr int kRuns = 21;
 constexpr double kLimit = 1.5;
 constexpr int kChildMs = 60000;
 const char* const kViewerChild = "--viewer";
