@@ -144,8 +144,9 @@ bool CZovApp::InitInstance() {
                                 1) != 0)
         CheckInstalledDlls();
 
-    // The title window measures the first text: the font configuration read ahead must be current
-    // by then, or the font database reads all of it a second time.
+    // Text is measured from here on (the frame's status bar first; the title window only when it
+    // paints): the font configuration read ahead must be current by then, or the font database reads
+    // all of it a second time.
     platform::WaitForFontConfiguration();
     if (!MakeTitleWindow()) return false;
     figureTemplate_ = std::make_unique<CFigureTemplate>(raster_);
